@@ -98,14 +98,15 @@ struct DeferrableDecode {
 };
 
 // Level 0 as decoded (before the stretch blends its edges): every pixel opaque,
-// and at most two colours. False when its pixels are not bytes of a known layout.
+// at most two colours, and where its alpha bytes lie (null without an alpha
+// channel). False when its pixels are not bytes of a known layout.
 // A per-pixel loop that every picture passes: the fuzz builds' coverage
 // counters and comparison hooks on it told the fuzzers nothing and made it
 // several times slower, so it goes without them.
 #if defined(__clang__)
 __attribute__((no_sanitize("coverage")))
 #endif
-bool pictureFacts(G_ABaseTexture* image, bool* opaque, bool* plain) {
+bool pictureFacts(G_ABaseTexture* image, bool* opaque, bool* plain, const unsigned char** alphaBytes, int* alphaStep) {
     const TTextureLevel& level = image->m_stLevels[0];
     int channels = 0;
     switch (image->m_nPixelFormat) {
@@ -129,6 +130,8 @@ bool pictureFacts(G_ABaseTexture* image, bool* opaque, bool* plain) {
         level.m_nSize < pixels * static_cast<size_t>(channels))
         return false;
     const bool alpha = channels == 4 || channels == 2;
+    *alphaBytes = alpha ? level.m_pData + channels - 1 : nullptr;
+    *alphaStep = channels;
     *opaque = true;
     uint32_t colours[2] = {0, 0};
     int seen = 0;
@@ -249,9 +252,21 @@ void appGenerateTexture(GEngine::G_ABaseTexture* image) {
         return;
     }
     bool opaque = false, plain = false;
-    const bool facts = appWantsTextureFacts() && pictureFacts(image, &opaque, &plain);
+    const unsigned char* alpha = nullptr;
+    int alphaStep = 0;
+    const bool facts = appWantsTextureFacts() && pictureFacts(image, &opaque, &plain, &alpha, &alphaStep);
+    // Taken before the stretch, which replaces level 0.
+    const int width = static_cast<int>(image->m_stLevels[0].m_nWidth);
+    const int height = static_cast<int>(image->m_stLevels[0].m_nHeight);
+    std::vector<unsigned char> alphaCopy;
+    if (facts && !opaque && alpha != nullptr) {
+        alphaCopy.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+        for (size_t i = 0; i < alphaCopy.size(); ++i)
+            alphaCopy[i] = alpha[i * static_cast<size_t>(alphaStep)];
+    }
     image->normalize(INTERPOLATION_BILINEAR, -1, -1);
     G_OGLDriver::generateTexture(image);
     if (facts)
-        appNoteTextureFacts(image->m_nTextureId, opaque, plain, image->m_sImageName.c_str());
+        appNoteTextureFacts(image->m_nTextureId, opaque, plain, image->m_sImageName.c_str(), width, height,
+                            alphaCopy.empty() ? nullptr : alphaCopy.data(), 1);
 }

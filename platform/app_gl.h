@@ -93,9 +93,12 @@ bool deleteTextureId(unsigned int name);
 // Tests' check of what a screen shows: whether the drawing layer wants the facts
 // of the pictures uploaded (its draw tap is on), and one picture's facts: every
 // pixel opaque; at most two colours (a flat box and its border); the file it
-// was decoded from, for messages (may be empty).
+// was decoded from (may be empty); its size in image pixels and, when not every
+// pixel is opaque, the alpha of pixel (x, y) at alpha[(y * width + x) * alphaStep],
+// read during the call, so that the opacity of any part a quad draws is known.
 bool appWantsTextureFacts();
-void appNoteTextureFacts(unsigned int name, bool opaque, bool plain, const char* source);
+void appNoteTextureFacts(unsigned int name, bool opaque, bool plain, const char* source, int width, int height,
+                         const unsigned char* alpha, int alphaStep);
 
 // Text: GBK in; rendered once into its own texture.
 void drawText(GLTextTexture& texture, const char* text, int x, int y, uint32_t color, int fontSize, int n, bool bold,

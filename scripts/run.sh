@@ -15,7 +15,8 @@ cmake --build --preset release -j "$JOBS"
 APP_BIN="${APP_BIN:-lumora}"
 BIN=build/release/bin/$APP_BIN
 SERVER=build/release/bin/standin-server
-SCENARIO=build/release/bin/standin/play.json
+# The game stand-in's scenario: play, or the file STANDIN_SCENARIO names (README).
+SCENARIO="${STANDIN_SCENARIO:-build/release/bin/standin/play.json}"
 mkdir -p build/run
 
 standins_pid=""

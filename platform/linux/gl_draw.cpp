@@ -8,8 +8,6 @@
 // Main thread, GL context current.
 #include <GLES/gl.h>
 
-#include <algorithm>
-
 #include "app_gl.h"
 #include "gl_draw_tap.h"
 
@@ -56,8 +54,14 @@ void drawBitmap(int textureId, int texWidth, int texHeight, int x, int y, int w,
     glTexCoordPointer(2, GL_FLOAT, 0, texCoords);
     if (gltap::g_drawCalls)
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-    if (gltap::g_sink != nullptr)
-        gltap::picture(textureId, left, -top, right, -bottom);
+    if (gltap::g_sink != nullptr) {
+        const float screen[4][2] = {{left, -top}, {right, -top}, {left, -bottom}, {right, -bottom}};
+        const float source[4][2] = {{static_cast<float>(x1), static_cast<float>(y1)},
+                                    {static_cast<float>(x2), static_cast<float>(y2)},
+                                    {static_cast<float>(x3), static_cast<float>(y3)},
+                                    {static_cast<float>(x4), static_cast<float>(y4)}};
+        gltap::picture(textureId, screen, source, false);
+    }
 }
 
 void drawBitmap(int textureId, const GLVertexBuffer& vertices, const GLTexCoordBuffer& texCoords) {
@@ -67,15 +71,13 @@ void drawBitmap(int textureId, const GLVertexBuffer& vertices, const GLTexCoordB
     if (gltap::g_drawCalls)
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     if (gltap::g_sink != nullptr) {
-        // Vertices are (x, -y): the quad's box in logical coordinates.
-        float left = vertices.v[0][0], right = left, top = -vertices.v[0][1], bottom = top;
-        for (const auto& v : vertices.v) {
-            left = std::min(left, v[0]);
-            right = std::max(right, v[0]);
-            top = std::min(top, -v[1]);
-            bottom = std::max(bottom, -v[1]);
+        // Vertices are (x, -y): the quad's corners in logical coordinates.
+        float screen[4][2];
+        for (int i = 0; i < 4; ++i) {
+            screen[i][0] = vertices.v[i][0];
+            screen[i][1] = -vertices.v[i][1];
         }
-        gltap::picture(textureId, left, top, right, bottom);
+        gltap::picture(textureId, screen, texCoords.t, true);
     }
 }
 

@@ -242,7 +242,7 @@ bool appWantsTextureFacts() {
     return false;
 }
 
-void appNoteTextureFacts(unsigned int, bool, bool, const char*) {}
+void appNoteTextureFacts(unsigned int, bool, bool, const char*, int, int, const unsigned char*, int) {}
 
 bool deleteTextureId(unsigned int name) {
     if (name == 0) {

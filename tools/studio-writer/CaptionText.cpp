@@ -206,7 +206,73 @@ void inkOver(std::vector<uint8_t>& rgba, int width, int height, const std::vecto
     }
 }
 
+// Where one line's ink lies while it is drawn: its columns over the picture's
+// width and its rows.
+struct LineInk {
+    std::vector<uint8_t> columns;
+    int top = -1, bottom = -1;
+    void add(int x, int y) {
+        columns[static_cast<size_t>(x)] = 1;
+        top = top < 0 ? y : std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+};
+
+// Coverage from which a pixel is ink a person reads, as the font's texts are measured.
+const uint8_t kInkCoverage = 64;
+
+// The line as a box with its columns; false when it has no ink.
+bool boxOf(const std::vector<uint8_t>& columns, int top, int bottom, const std::string& utf8, CaptionInk* out) {
+    int first = -1, last = -1;
+    for (size_t x = 0; x < columns.size(); ++x)
+        if (columns[x] != 0) {
+            first = first < 0 ? static_cast<int>(x) : first;
+            last = static_cast<int>(x);
+        }
+    if (first < 0 || top < 0)
+        return false;
+    out->x = first;
+    out->w = last - first + 1;
+    out->y = top;
+    out->h = bottom - top + 1;
+    out->columns.assign(columns.begin() + first, columns.begin() + last + 1);
+    out->utf8 = utf8;
+    return true;
+}
+
+// The words of each line, without the spaces that place them.
+std::vector<std::string> splitLines(const std::string& utf8) {
+    std::vector<std::string> lines(1);
+    for (char c : utf8) {
+        if (c == '\n')
+            lines.emplace_back();
+        else
+            lines.back() += c;
+    }
+    for (std::string& line : lines) {
+        const size_t first = line.find_first_not_of(' ');
+        line = first == std::string::npos ? std::string() : line.substr(first, line.find_last_not_of(' ') - first + 1);
+    }
+    return lines;
+}
+
 } // namespace
+
+void CaptionText::reflectLeftHalf(std::vector<CaptionInk>& ink, int width) {
+    std::vector<CaptionInk> kept;
+    for (const CaptionInk& line : ink) {
+        std::vector<uint8_t> full(static_cast<size_t>(std::max(width, 0)), 0);
+        for (int i = 0; i < line.w; ++i)
+            if (line.x + i >= 0 && line.x + i < width)
+                full[static_cast<size_t>(line.x + i)] = line.columns[static_cast<size_t>(i)];
+        for (int x = 0; x < width / 2; ++x)
+            full[static_cast<size_t>(width - 1 - x)] = full[static_cast<size_t>(x)];
+        CaptionInk out;
+        if (boxOf(full, line.y, line.y + line.h - 1, line.utf8, &out))
+            kept.push_back(out);
+    }
+    ink = kept;
+}
 
 int CaptionText::fitSize(int width, int height, const std::string& utf8, StudioSign sign) {
     const std::vector<std::vector<uint32_t>> lines = decodeLines(utf8);
@@ -215,7 +281,8 @@ int CaptionText::fitSize(int width, int height, const std::string& utf8, StudioS
     return pickSize(face, lines, width, height, sign);
 }
 
-void CaptionText::draw(std::vector<uint8_t>& rgba, int width, int height, const std::string& utf8, StudioSign sign) {
+void CaptionText::draw(std::vector<uint8_t>& rgba, int width, int height, const std::string& utf8, StudioSign sign,
+                       std::vector<CaptionInk>* ink) {
     const std::vector<std::vector<uint32_t>> lines = decodeLines(utf8);
     FT_Face face = font();
     checkGlyphs(face, lines, utf8);
@@ -228,17 +295,25 @@ void CaptionText::draw(std::vector<uint8_t>& rgba, int width, int height, const 
     }
 
     // Glyph coverage over the whole picture, the sign before the first line.
+    const std::vector<std::string> words = splitLines(utf8);
     const int size = pickSize(face, lines, width, height, sign);
     const int lineH = lineHeight(face);
     const int ascender = static_cast<int>(face->size->metrics.ascender >> 6);
     int top = (height - lineH * static_cast<int>(lines.size())) / 2;
     for (size_t n = 0; n < lines.size(); ++n) {
         const std::vector<uint32_t>& line = lines[n];
+        LineInk lineInk;
+        lineInk.columns.assign(static_cast<size_t>(width), 0);
         const int room = n == 0 ? signRoom(sign, size) : 0;
         int pen = (width - room - lineWidth(face, line)) / 2;
         if (room > 0) {
             const int side = signSide(size);
             drawSign(cover, width, height, sign, 2 * pen, 2 * top + lineH - side, side);
+            // Nothing else is drawn yet: what is ink now is the sign's.
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    if (cover[static_cast<size_t>(y) * width + x] >= kInkCoverage)
+                        lineInk.add(x, y);
             pen += room;
         }
         const int baseline = top + ascender;
@@ -256,10 +331,15 @@ void CaptionText::draw(std::vector<uint8_t>& rgba, int width, int height, const 
                     const uint8_t v = bm.buffer[static_cast<long>(row) * bm.pitch + col];
                     uint8_t& at = cover[static_cast<size_t>(y) * width + x];
                     at = std::max(at, v);
+                    if (v >= kInkCoverage)
+                        lineInk.add(x, y);
                 }
             }
             pen += static_cast<int>(g->advance.x >> 6);
         }
+        CaptionInk box;
+        if (ink != nullptr && boxOf(lineInk.columns, lineInk.top, lineInk.bottom, words[n], &box))
+            ink->push_back(box);
         top += lineH;
     }
     inkOver(rgba, width, height, cover);

@@ -15,6 +15,15 @@
 
 namespace tessel {
 
+// One line of a drawn caption as a person reads it: the box of its ink in the
+// picture (coverage of at least a quarter; a sign before the line included),
+// which of the box's columns hold ink, and its words (UTF-8).
+struct CaptionInk {
+    int x = 0, y = 0, w = 0, h = 0;
+    std::vector<uint8_t> columns; // w entries, 1 where the column holds ink
+    std::string utf8;
+};
+
 class CaptionText {
 public:
     // The text's colours, 0xRRGGBB.
@@ -25,11 +34,15 @@ public:
     static constexpr int kMaxSize = 28;
     static constexpr int kMinSize = 8;
 
-    // Draws utf8 and the sign over RGBA pixels, width x height, top row first.
-    // Throws StudioWriteError for text that is not UTF-8 or has a character the
-    // font lacks (it would show as an empty box), and when the font cannot be read.
+    // Draws utf8 and the sign over RGBA pixels, width x height, top row first,
+    // and, when asked, appends each line's ink (none for a sign alone). Throws
+    // StudioWriteError for text that is not UTF-8 or has a character the font
+    // lacks (it would show as an empty box), and when the font cannot be read.
     static void draw(std::vector<uint8_t>& rgba, int width, int height, const std::string& utf8,
-                     StudioSign sign = StudioSign::None);
+                     StudioSign sign = StudioSign::None, std::vector<CaptionInk>* ink = nullptr);
+    // The ink of a caption once the picture's left half is reflected onto its
+    // right (a symmetric placeholder).
+    static void reflectLeftHalf(std::vector<CaptionInk>& ink, int width);
     // The pixel size draw picks for the text in a picture of that size.
     static int fitSize(int width, int height, const std::string& utf8, StudioSign sign = StudioSign::None);
 };

@@ -68,27 +68,33 @@ void drawLabel(std::vector<uint8_t>& px, int width, int height, int label, const
 } // namespace
 
 std::vector<uint8_t> PlaceholderPng::pixels(int width, int height, uint32_t colour, int label,
-                                            const std::string& caption, bool symmetric, StudioSign sign) {
+                                            const std::string& caption, bool symmetric, StudioSign sign,
+                                            std::vector<CaptionInk>* ink) {
     if (width < 1 || height < 1 || width > 4096 || height > 4096)
         throw StudioWriteError("placeholder size outside 1..4096: " + std::to_string(width) + " x " +
                                std::to_string(height));
     const uint8_t fill[4] = {uint8_t(colour >> 16), uint8_t(colour >> 8), uint8_t(colour), uint8_t(colour >> 24)};
     const uint8_t border[4] = {uint8_t(fill[0] / 2), uint8_t(fill[1] / 2), uint8_t(fill[2] / 2), fill[3]};
     int luma = (fill[0] * 299 + fill[1] * 587 + fill[2] * 114) / 1000;
-    const uint8_t ink[4] = {uint8_t(luma > 140 ? 0 : 255), uint8_t(luma > 140 ? 0 : 255),
-                            uint8_t(luma > 140 ? 0 : 255), 255};
+    const uint8_t digitInk[4] = {uint8_t(luma > 140 ? 0 : 255), uint8_t(luma > 140 ? 0 : 255),
+                                 uint8_t(luma > 140 ? 0 : 255), 255};
 
     std::vector<uint8_t> px(static_cast<size_t>(width) * height * 4);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             put(px, width, x, y, (x == 0 || y == 0 || x == width - 1 || y == height - 1) ? border : fill);
 
+    std::vector<CaptionInk> lines;
     if (!caption.empty() || sign != StudioSign::None)
-        CaptionText::draw(px, width, height, caption, sign);
+        CaptionText::draw(px, width, height, caption, sign, ink != nullptr ? &lines : nullptr);
     else if (label >= 0)
-        drawLabel(px, width, height, label, ink);
-    if (symmetric)
+        drawLabel(px, width, height, label, digitInk);
+    if (symmetric) {
         reflectLeftHalf(px, width, height);
+        CaptionText::reflectLeftHalf(lines, width);
+    }
+    if (ink != nullptr)
+        ink->insert(ink->end(), lines.begin(), lines.end());
     return px;
 }
 
@@ -97,14 +103,18 @@ std::vector<uint8_t> PlaceholderPng::pixels(const StudioPicture& picture) {
                   picture.sign);
 }
 
-std::vector<uint8_t> PlaceholderPng::make(const StudioPicture& picture) {
-    return make(picture.width, picture.height, picture.colour, picture.label, picture.caption, picture.symmetric,
-                picture.sign);
+std::vector<uint8_t> PlaceholderPng::make(const StudioPicture& picture, std::vector<CaptionInk>* ink) {
+    return encode(pixels(picture.width, picture.height, picture.colour, picture.label, picture.caption,
+                         picture.symmetric, picture.sign, ink),
+                  picture.width, picture.height);
 }
 
 std::vector<uint8_t> PlaceholderPng::make(int width, int height, uint32_t colour, int label, const std::string& caption,
                                           bool symmetric, StudioSign sign) {
-    std::vector<uint8_t> px = pixels(width, height, colour, label, caption, symmetric, sign);
+    return encode(pixels(width, height, colour, label, caption, symmetric, sign), width, height);
+}
+
+std::vector<uint8_t> PlaceholderPng::encode(std::vector<uint8_t> px, int width, int height) {
     std::vector<uint8_t> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;

@@ -4,6 +4,7 @@
 // for the same arguments.
 #pragma once
 
+#include "CaptionText.h"
 #include "StudioModel.h"
 
 #include <cstdint>
@@ -23,13 +24,16 @@ public:
     static std::vector<uint8_t> make(int width, int height, uint32_t colour, int label,
                                      const std::string& caption = std::string(), bool symmetric = false,
                                      StudioSign sign = StudioSign::None);
-    // The raw RGBA pixels, top row first (what make encodes).
+    // The raw RGBA pixels, top row first (what make encodes); ink, when given,
+    // receives where each line of the caption shows (CaptionText).
     static std::vector<uint8_t> pixels(int width, int height, uint32_t colour, int label,
                                        const std::string& caption = std::string(), bool symmetric = false,
-                                       StudioSign sign = StudioSign::None);
+                                       StudioSign sign = StudioSign::None, std::vector<CaptionInk>* ink = nullptr);
     // The same for a picture's placeholder (its bytes, if any, are not looked at).
-    static std::vector<uint8_t> make(const StudioPicture& picture);
+    static std::vector<uint8_t> make(const StudioPicture& picture, std::vector<CaptionInk>* ink = nullptr);
     static std::vector<uint8_t> pixels(const StudioPicture& picture);
+    // RGBA pixels, top row first, as a PNG file's bytes.
+    static std::vector<uint8_t> encode(std::vector<uint8_t> rgba, int width, int height);
 };
 
 } // namespace tessel

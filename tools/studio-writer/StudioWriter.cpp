@@ -1,5 +1,6 @@
 #include "StudioWriter.h"
 
+#include "CaptionIndex.h"
 #include "PlaceholderPng.h"
 #include "StudioFormat.h"
 
@@ -88,10 +89,10 @@ std::vector<int> StudioWriter::layoutKinds() const {
     return kinds;
 }
 
-std::vector<uint8_t> StudioWriter::pictureBytes(const StudioPicture& picture) {
+std::vector<uint8_t> StudioWriter::pictureBytes(const StudioPicture& picture, std::vector<CaptionInk>* ink) {
     if (!picture.bytes.empty())
         return picture.bytes;
-    return PlaceholderPng::make(picture);
+    return PlaceholderPng::make(picture, ink);
 }
 
 std::string StudioWriter::imageFileName(const StudioPicture& picture, int id, bool particle) {
@@ -477,12 +478,21 @@ void StudioWriter::writeDtx(const std::string& path) const {
     fs::path file(path);
     fs::path res = file.parent_path() / "res";
     fs::create_directories(res);
+    CaptionIndex::Table captions;
+    auto put = [&](const StudioPicture& picture, size_t id, bool particle) {
+        const std::string name = imageFileName(picture, static_cast<int>(id), particle);
+        std::vector<CaptionInk> ink;
+        writeFileBytes(res / name, pictureBytes(picture, &ink));
+        if (ink.empty())
+            captions.erase(name);
+        else
+            captions[name] = ink;
+    };
     for (size_t i = 0; i < m_project.images.size(); ++i)
-        writeFileBytes(res / imageFileName(m_project.images[i].picture, static_cast<int>(i), false),
-                       pictureBytes(m_project.images[i].picture));
+        put(m_project.images[i].picture, i, false);
     for (size_t i = 0; i < m_project.particles.size(); ++i)
-        writeFileBytes(res / imageFileName(m_project.particles[i].picture, static_cast<int>(i), true),
-                       pictureBytes(m_project.particles[i].picture));
+        put(m_project.particles[i].picture, i, true);
+    CaptionIndex::write(CaptionIndex::pathFor(path), captions);
     writeFileBytes(file, bytes);
 }
 

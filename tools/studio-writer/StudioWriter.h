@@ -6,6 +6,7 @@
 // StudioWriteError naming the object. Single-threaded, no engine dependency.
 #pragma once
 
+#include "CaptionText.h"
 #include "StudioBytes.h"
 #include "StudioModel.h"
 
@@ -37,8 +38,9 @@ public:
     // "SceneConfig" table, or the four defaults).
     std::vector<int> layoutKinds() const;
 
-    // Bytes of an image or particle picture: the given bytes or a placeholder PNG.
-    static std::vector<uint8_t> pictureBytes(const StudioPicture& picture);
+    // Bytes of an image or particle picture: the given bytes or a placeholder PNG;
+    // ink, when given, receives where the placeholder's caption lines show.
+    static std::vector<uint8_t> pictureBytes(const StudioPicture& picture, std::vector<CaptionInk>* ink = nullptr);
     // File name under res/ of image or particle id in a ".dtx".
     static std::string imageFileName(const StudioPicture& picture, int id, bool particle);
 
@@ -47,6 +49,7 @@ public:
     static void scramble(std::vector<uint8_t>& bytes);
 
     // Write the project and its images; the form follows the extension of path.
+    // A ".dtx" gets the index of its pictures' captions beside it (CaptionIndex).
     void writeFile(const std::string& path) const;
     void writeDtx(const std::string& path) const;
     void writeXdt(const std::string& path) const;

@@ -5,9 +5,11 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <ostream>
@@ -15,10 +17,13 @@
 #include <thread>
 #include <typeinfo>
 
+#include <gtest/gtest.h>
+
 #include "CCEditBox.h"
 #include "CCEditBoxImplLinux.h"
 #include "CHttpTransfer.h"
 #include "CMap.h"
+#include "CaptionIndex.h"
 #include "CProject.h"
 #include "CScene.h"
 #include "CSprite.h"
@@ -79,6 +84,43 @@ void collectFrom(tessel::Component* c, const std::function<bool(tessel::Componen
     }
 }
 
+std::vector<BakedCaption> harnessBakedOf(const std::vector<tessel::CaptionInk>& ink) {
+    std::vector<BakedCaption> out;
+    for (const tessel::CaptionInk& line : ink) {
+        BakedCaption c;
+        c.x = line.x, c.y = line.y, c.w = line.w, c.h = line.h;
+        c.inkColumns.assign(line.columns.begin(), line.columns.end());
+        c.text = gbkOf(line.utf8); // as the engine's texts are
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+// The caption indexes the build wrote beside its projects, read once a process;
+// empty with why set when one cannot be read.
+const BakedCaptions* harnessBuildCaptions(std::string* why) {
+    static BakedCaptions table;
+    static std::string failure;
+    static bool read = false;
+    if (!read) {
+        read = true;
+        // The battle's effect project is written only for the programs that play fights.
+        for (const char* project : {"Lumora.dtx", "XFightEffect.dtx"}) {
+            tessel::CaptionIndex::Table index;
+            const std::string file = std::string(LUMORA_DEMO_RES "/") + project;
+            std::error_code ec;
+            if (project != std::string("Lumora.dtx") && !std::filesystem::exists(file, ec))
+                continue;
+            if (!tessel::CaptionIndex::read(tessel::CaptionIndex::pathFor(file), &index, &failure))
+                break;
+            for (const auto& entry : index)
+                table[entry.first] = harnessBakedOf(entry.second);
+        }
+    }
+    *why = failure;
+    return failure.empty() ? &table : nullptr;
+}
+
 // What the shell does before every tick: the whole backing goes black.
 void clearBacking(int width, int height) {
     glScissor(0, 0, width, height);
@@ -134,6 +176,16 @@ bool ScreenHarness::start(const Options& options) {
     // Every primitive of every frame is recorded from the first, so the pictures
     // and texts the screens upload carry what the readability check reads.
     appSetDrawTapForTesting(&m_vDrawn);
+    {
+        std::string why;
+        const BakedCaptions* build = harnessBuildCaptions(&why);
+        if (build == nullptr)
+            return fail("the captions of the build's pictures could not be read (" + why +
+                        "; target lumora_demo_project writes them)");
+        m_buildCaptions = *build;
+        m_captions = *build;
+        appSetBakedCaptionsForTesting(&m_captions);
+    }
     m_bWindowed = driver != &kEglDisplayDriver;
     appSetPictureDeferral(!(m_bPixels || m_bWindowed));
 
@@ -209,6 +261,7 @@ ScreenHarness::~ScreenHarness() {
     appResetPlatformForTesting();
     appSetFileFallbackForTesting(std::string(), std::string());
     appSetDrawTapForTesting(nullptr);
+    appSetBakedCaptionsForTesting(nullptr);
     appSetPicturePixels(true);
     appSetPictureDeferral(false);
     if (!m_sTempDir.empty()) {
@@ -307,17 +360,30 @@ bool ScreenHarness::writeProjectFiles(const std::string& name, const tessel::Stu
         const std::vector<uint8_t> bytes = writer.dtxBytes(); // first: an invalid project writes nothing
         const fs::path res = fs::path(projectDir()) / "res";
         // basePicture: the unedited demo's picture at this place, when the case edits the demo.
+        // A picture's captions follow its file: the build's, or those of the one written.
+        auto captionsOf = [&](const std::string& fileName, const std::vector<tessel::CaptionInk>* written) {
+            const auto build = m_buildCaptions.find(fileName);
+            if (written != nullptr && !written->empty())
+                m_captions[fileName] = harnessBakedOf(*written);
+            else if (written == nullptr && build != m_buildCaptions.end())
+                m_captions[fileName] = build->second;
+            else
+                m_captions.erase(fileName);
+        };
         auto put = [&](const tessel::StudioPicture& picture, const tessel::StudioPicture* basePicture, size_t id,
                        bool particle) {
             const std::string fileName = tessel::StudioWriter::imageFileName(picture, static_cast<int>(id), particle);
             const fs::path file = res / fileName;
             fs::remove(file); // an earlier project's picture of that name goes
             if (basePicture != nullptr && samePicture(*basePicture, picture))
-                return; // the build wrote this very picture under this name
-            const std::vector<uint8_t> picBytes = tessel::StudioWriter::pictureBytes(picture);
+                return captionsOf(fileName, nullptr); // the build wrote this very picture under this name
+            std::vector<tessel::CaptionInk> ink;
+            const std::vector<uint8_t> picBytes = tessel::StudioWriter::pictureBytes(picture, &ink);
+            // The build's file, read through the fallback, shows these very bytes.
             if (base == nullptr && fileHolds(fs::path(m_sBuildImages) / fileName, picBytes))
-                return; // the build's file, read through the fallback, shows these very bytes
+                return captionsOf(fileName, nullptr);
             writeBytes(file, picBytes);
+            captionsOf(fileName, &ink);
         };
         for (size_t i = 0; i < project.images.size(); ++i)
             put(project.images[i].picture,
@@ -526,6 +592,14 @@ bool ScreenHarness::tapComponent(tessel::Component* c, int originX, int originY)
     return true;
 }
 
+bool ScreenHarness::tapLayoutBase(tessel::StudioWindow* window, int layout, int index) {
+    tessel::CABase* base = window != nullptr ? window->getBaseInLayout(layout, index) : nullptr;
+    if (base == nullptr)
+        return false;
+    tapRect(window->getX() + base->getX(), window->getY() + base->getY(), base->getWidth(), base->getHeight());
+    return true;
+}
+
 std::vector<standin::RecordedRequest> ScreenHarness::requestsOf(uint32_t cmd) const {
     std::vector<standin::RecordedRequest> out;
     if (m_pServer == nullptr)
@@ -656,6 +730,35 @@ std::vector<ScreenHarness::TextRun> ScreenHarness::textRuns(tessel::StringItem* 
     return runs;
 }
 
+const std::vector<ScreenHarness::TypedText>& ScreenHarness::typedTexts() {
+    static const std::vector<TypedText> texts{
+        {"a size and colour tag", "[meta fontSize=\"40\" fontColor=\"-65536\" /]大",
+         "[meta fontSize=\"40\" fontColor=\"-65536\" /]大"},
+        {"a typed backslash-n", "上\\n下", "上\\n下"},
+        {"a real line break", "上\n下", "上 下"},
+        {"a control byte", "王\001五", "王五"},
+    };
+    return texts;
+}
+
+std::vector<ScreenHarness::TextRun> ScreenHarness::typedRuns(tessel::StringItem* label, const TypedText& t, int size,
+                                                             uint32_t colour) {
+    return wrappedAsDrawn(label, {{t.shown, size, colour, 1}});
+}
+
+std::vector<ScreenHarness::TextRun> ScreenHarness::wrappedAsDrawn(tessel::StringItem* label,
+                                                                  std::vector<TextRun> want) {
+    if (label == nullptr)
+        return want;
+    const std::vector<TextRun> drawn = textRuns(label);
+    for (size_t i = 0; i < want.size() && i < drawn.size(); ++i) {
+        TextRun& run = want[i];
+        if (label->getGBKStringWidth(run.text.c_str(), static_cast<unsigned>(run.size)) > label->getWidth())
+            run.lines = drawn[i].lines;
+    }
+    return want;
+}
+
 std::string ScreenHarness::joinedTexts(tessel::Component* from) const {
     std::string all;
     if (from == nullptr)
@@ -694,27 +797,72 @@ std::string ScreenHarness::paintedProblem(const std::vector<uint8_t>& rgba, int 
     return shotcheck::paintedProblem(rgba, width, height);
 }
 
-ScreenHarness::Shot ScreenHarness::shoot(const std::string& name, const std::string& folder) const {
+const std::string& ScreenHarness::Shot::Problem::read() const {
+    if (m_read)
+        *m_read = true;
+    return m_text;
+}
+
+ScreenHarness::Shot& ScreenHarness::Shot::operator=(const Shot& other) {
+    if (this != &other) {
+        reportUnread();
+        path = other.path;
+        rgba = other.rgba;
+        problem = other.problem;
+        m_sTakenAt = other.m_sTakenAt;
+    }
+    return *this;
+}
+
+ScreenHarness::Shot& ScreenHarness::Shot::operator=(Shot&& other) {
+    if (this != &other) {
+        reportUnread();
+        path = std::move(other.path);
+        rgba = std::move(other.rgba);
+        problem = std::move(other.problem);
+        m_sTakenAt = std::move(other.m_sTakenAt);
+    }
+    return *this;
+}
+
+ScreenHarness::Shot::~Shot() {
+    reportUnread();
+}
+
+void ScreenHarness::Shot::reportUnread() const {
+    // Only the last copy reports, and only a shot the harness took.
+    const std::shared_ptr<bool>& read = problem.m_read;
+    if (m_sTakenAt.empty() || read == nullptr || read.use_count() != 1 || *read)
+        return;
+    *read = true;
+    const size_t colon = m_sTakenAt.rfind(':');
+    ADD_FAILURE_AT(m_sTakenAt.substr(0, colon).c_str(), std::atoi(m_sTakenAt.c_str() + colon + 1))
+        << "the shot " << path << " was never checked: read its ok() or its problem";
+}
+
+ScreenHarness::Shot ScreenHarness::shoot(const std::string& name, const std::string& folder, const char* takenIn,
+                                         int takenAt) const {
     // An allowance is said for one shot, so it cannot hide a later screen's faults.
     struct ClearAllowances {
         std::vector<ReadabilityAllowance>& allowed;
         ~ClearAllowances() { allowed.clear(); }
     } clear{m_vAllowed};
     Shot shot;
+    shot.m_sTakenAt = std::string(takenIn != nullptr ? takenIn : "?") + ":" + std::to_string(takenAt);
     const std::string dir = screenshotRoot() + "/" + (folder.empty() ? program_invocation_short_name : folder);
     shot.path = dir + "/" + name + ".png";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) {
-        shot.problem = dir + ": " + ec.message();
+        shot.problem.m_text = dir + ": " + ec.message();
         return shot;
     }
     if (!m_bLastFramePixels) {
-        shot.problem = shot.path + ": the last frame was drawn with pixels off (setPixels(true), then tick)";
+        shot.problem.m_text = shot.path + ": the last frame was drawn with pixels off (setPixels(true), then tick)";
         return shot;
     }
     if (!screenshot(shot.path)) {
-        shot.problem = "cannot write " + shot.path;
+        shot.problem.m_text = "cannot write " + shot.path;
         return shot;
     }
     std::printf("screenshot: %s\n", shot.path.c_str());
@@ -722,19 +870,19 @@ ScreenHarness::Shot ScreenHarness::shoot(const std::string& name, const std::str
     int w = 0, h = 0;
     shot.rgba = readPng(shot.path, &w, &h);
     if (w != kWidth || h != kHeight) {
-        shot.problem = shot.path + " reads back as " + std::to_string(w) + " x " + std::to_string(h);
+        shot.problem.m_text = shot.path + " reads back as " + std::to_string(w) + " x " + std::to_string(h);
         return shot;
     }
     const std::string why = paintedProblem(shot.rgba, w, h);
     if (!why.empty()) {
-        shot.problem = shot.path + " is not painted: " + why;
+        shot.problem.m_text = shot.path + " is not painted: " + why;
         return shot;
     }
     const std::vector<std::string> unreadable = readabilityProblems();
     if (!unreadable.empty()) {
-        shot.problem = shot.path + " is not readable:";
+        shot.problem.m_text = shot.path + " is not readable:";
         for (const std::string& line : unreadable)
-            shot.problem += "\n  " + line;
+            shot.problem.m_text += "\n  " + line;
     }
     return shot;
 }

@@ -17,10 +17,12 @@
 // each tick presented and paced to one frame of real time so a person can watch.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,9 @@ public:
     // Taps the middle of c, whose parent lies at (originX, originY) on the screen;
     // false, with no tap, when c is null.
     bool tapComponent(tessel::Component* c, int originX = 0, int originY = 0);
+    // Taps the middle of base `index` of layout `layout` of a window shown at its own
+    // place (a dialog's buttons); false, with no tap, when the layout has no such base.
+    bool tapLayoutBase(tessel::StudioWindow* window, int layout, int index);
     // The sprite of that number in the window's scene, or null.
     static tessel::CSprite* spriteOf(tessel::StudioWindow* window, int number);
     // As a player types: a tap on the edit box (whose parent lies at (originX,
@@ -215,6 +220,21 @@ public:
         friend void PrintTo(const TextRun& run, std::ostream* os);
     };
     static std::vector<TextRun> textRuns(tessel::StringItem* label);
+    // Names and texts as players type them, each with what a label shows of it (GBK):
+    // a size and colour tag, a typed backslash-n, a real line break and a control byte.
+    // The rows of the tables of screens that show other players' texts.
+    struct TypedText {
+        const char* what;
+        std::string typed;
+        std::string shown;
+    };
+    static const std::vector<TypedText>& typedTexts();
+    // The runs a label draws when it shows such a text as typed in one run of its size and
+    // colour: the characters shown, on one line (as wrappedAsDrawn has it).
+    static std::vector<TextRun> typedRuns(tessel::StringItem* label, const TypedText& t, int size, uint32_t colour);
+    // want, save that a run whose text is wider than the label (a long tag) takes the lines of
+    // the run the label draws in its place: such a text wraps as any text does.
+    static std::vector<TextRun> wrappedAsDrawn(tessel::StringItem* label, std::vector<TextRun> want);
     template <class T> std::vector<T*> findAll(tessel::Component* from = nullptr) const {
         std::vector<T*> out;
         for (tessel::Component* c : findAll([](tessel::Component* c) { return dynamic_cast<T*>(c) != nullptr; }, from))
@@ -232,16 +252,51 @@ public:
     // keep their pictures with shoot() instead.
     bool screenshot(const std::string& path) const;
 
-    // A screenshot kept for a look, and what the test reads back from it.
-    struct Shot {
+    // A screenshot kept for a look, and what the test reads back from it. The
+    // test must read whether it passed (ok(), or its problem in any way): a shot
+    // whose last copy goes unread fails the test, naming where it was taken.
+    class Shot {
+    public:
+        // Why the picture is not a painted, readable screen; empty when it is. Used
+        // as the string it holds; each use reads the shot.
+        class Problem {
+        public:
+            operator const std::string&() const { return read(); }
+            const std::string& str() const { return read(); }
+            bool empty() const { return read().empty(); }
+            size_t find(const std::string& what, size_t from = 0) const { return read().find(what, from); }
+            const char* c_str() const { return read().c_str(); }
+            friend std::ostream& operator<<(std::ostream& out, const Problem& p) { return out << p.read(); }
+
+        private:
+            friend class ScreenHarness;
+            friend class Shot;
+            const std::string& read() const;
+            std::string m_text;
+            std::shared_ptr<bool> m_read = std::make_shared<bool>(false);
+        };
+
+        Shot() = default;
+        Shot(const Shot&) = default;
+        Shot(Shot&&) = default;
+        Shot& operator=(const Shot& other);
+        Shot& operator=(Shot&& other);
+        ~Shot();
+
         std::string path;
         std::vector<uint8_t> rgba; // the file read back, RGBA rows from the top; empty when unreadable
-        std::string problem;       // why the picture is not a painted screen; empty when it is
+        Problem problem;
         bool ok() const { return problem.empty(); }
         uint32_t rgbAt(int x, int y) const { return ScreenHarness::rgbAt(rgba, kWidth, x, y); }
         // Pixels of the rectangle whose channels are all at least floor: light text
         // such as the captions and labels of the generated art.
         int lightIn(int x, int y, int w, int h, int floor = 200) const;
+
+    private:
+        friend class ScreenHarness;
+        // An unread shot's report: the test's failure where it was taken.
+        void reportUnread() const;
+        std::string m_sTakenAt; // "file:line"
     };
     // Writes the last frame drawn as <screenshotRoot()>/<folder>/<name>.png (the
     // folder, such as a feature's name, is the test program's name when empty),
@@ -250,10 +305,14 @@ public:
     // the clear colour (black). A picture that is not painted is kept too.
     // A painted frame is then checked for what a person can read (Readability.h):
     // each fault is a line of the problem, naming both parties and their boxes.
-    Shot shoot(const std::string& name, const std::string& folder = std::string()) const;
+    // takenIn and takenAt (file and line) say where the test took it, for an
+    // unread shot's report.
+    [[nodiscard]] Shot shoot(const std::string& name, const std::string& folder = std::string(),
+                             const char* takenIn = __builtin_FILE(), int takenAt = __builtin_LINE()) const;
     // What the screen under test does on purpose, each with the reason in a
     // comment where it is said, for the next shot only: two texts (GBK, as
-    // drawn) over each other, a text under a picture, a text its clip cuts.
+    // drawn; a caption baked into a picture as its words) over each other, a
+    // text under a picture or seen through a pop-up, a text its clip cuts.
     void allowOverlap(const std::string& first, const std::string& second);
     void allowCovered(const std::string& text);
     void allowCut(const std::string& text);
@@ -324,6 +383,10 @@ private:
     std::vector<tessel::Component*> m_vOwnedScenes;
     std::vector<DrawnItem> m_vDrawn;                      // the last frame's drawing
     mutable std::vector<ReadabilityAllowance> m_vAllowed; // what the screen under test does on purpose
+    // The captions baked into the pictures of the build's projects (read once a
+    // process), and those the draw tap reads: the build's, with the pictures of
+    // projects this case wrote in place of theirs.
+    BakedCaptions m_buildCaptions, m_captions;
 };
 
 } // namespace screentest

@@ -2,17 +2,21 @@
 // project, ticks on the test clock, touches and keys through the platform's
 // input queue, finding components, and the stand-in server behind the root's
 // request queue. Each case runs in a process of its own.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "CProject.h"
 #include "CommData.h"
 #include "CommandTable.h"
 #include "LMGameSystem.h"
+#include "PlaceholderPng.h"
 #include "PlaceholderScene.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
@@ -131,7 +135,20 @@ std::vector<char> bytesOf(const std::filesystem::path& file) {
 // (with images named as the demo's) turns it into a folder of the case's own
 // holding the pictures it wrote, the others read from the build's folder.
 TEST(ScreenHarness, AProjectACaseWritesLeavesTheBuildsImagesAlone) {
-    const std::filesystem::path built = std::filesystem::path(LUMORA_DEMO_RES) / "res" / "image1.png";
+    // The demo's first picture named by the writer after its id ("image<id>.png"),
+    // which the case's project replaces with a picture of its own.
+    int id = -1;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(LUMORA_DEMO_RES) / "res")) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("image", 0) == 0 && name.size() > 9 && name.compare(name.size() - 4, 4, ".png") == 0 &&
+            name.find_first_not_of("0123456789", 5) == name.size() - 4) {
+            const int n = std::stoi(name.substr(5));
+            id = id < 0 ? n : std::min(id, n);
+        }
+    }
+    ASSERT_GE(id, 0) << "no picture of the demo is named by its id";
+    const std::string own = "image" + std::to_string(id) + ".png";
+    const std::filesystem::path built = std::filesystem::path(LUMORA_DEMO_RES) / "res" / own;
     const std::vector<char> before = bytesOf(built);
     ASSERT_FALSE(before.empty()) << built;
     ScreenHarness screen;
@@ -140,13 +157,13 @@ TEST(ScreenHarness, AProjectACaseWritesLeavesTheBuildsImagesAlone) {
     EXPECT_TRUE(std::filesystem::is_symlink(images));
     ASSERT_NE(screen.mainProject(), nullptr);
 
-    StudioProject own;
-    own.images.resize(2);
-    own.images[1].picture.width = 3;
-    own.images[1].picture.colour = 0xFF00FF00;
-    ASSERT_NE(screen.addProject("own.dtx", own), nullptr) << screen.error();
+    StudioProject project;
+    project.images.resize(static_cast<size_t>(id) + 1);
+    project.images[static_cast<size_t>(id)].picture.width = 3;
+    project.images[static_cast<size_t>(id)].picture.colour = 0xFF00FF00;
+    ASSERT_NE(screen.addProject("own.dtx", project), nullptr) << screen.error();
     EXPECT_FALSE(std::filesystem::is_symlink(images));
-    EXPECT_NE(bytesOf(images / "image1.png"), before) << "the case's own image";
+    EXPECT_NE(bytesOf(images / own), before) << "the case's own image";
     EXPECT_EQ(bytesOf(built), before) << "the build's image is untouched";
     EXPECT_FALSE(std::filesystem::exists(images / "adventure_bg.png")) << "nothing else is linked or copied";
     app_ifstream other((images / "adventure_bg.png").c_str());
@@ -230,7 +247,9 @@ TEST(ScreenHarnessScreenshot, KeepsEveryPictureAndReportsTheOnesNotPainted) {
     }
     screen.show(probe);
     screen.tick(2);
-    EXPECT_TRUE(ScreenHarness::nearRgb(screen.shoot("probe").rgbAt(330, 330), 0x3FA34D)) << "the demo button";
+    const ScreenHarness::Shot again = screen.shoot("probe");
+    EXPECT_TRUE(again.ok()) << again.problem;
+    EXPECT_TRUE(ScreenHarness::nearRgb(again.rgbAt(330, 330), 0x3FA34D)) << "the demo button";
     EXPECT_EQ(ScreenHarness::screenshotRoot().substr(ScreenHarness::screenshotRoot().size() - 12), "/screenshots");
 }
 
@@ -267,7 +286,7 @@ tessel::StudioProject readabilityProject() {
             {"id": 2, "width": 160, "height": 60, "colour": "#3FA34D", "label": -1, "caption": "确定", "file": "read_ok.png"},
             {"id": 3, "width": 120, "height": 40, "colour": "#A07020", "label": -1, "file": "read_cover.png"},
             {"id": 4, "width": 20, "height": 30, "colour": "#E0B020", "label": -1, "file": "read_icon.png"},
-            {"id": 5, "width": 48, "height": 30, "colour": "#E0B020", "label": -1, "file": "read_wide_icon.png"}
+            {"id": 5, "width": 48, "height": 30, "colour": "#E0B020", "label": -1, "caption": "宝", "file": "read_wide_icon.png"}
         ],
         "clips": [
             {"id": 0, "image": 0, "rect": [0, 0, 800, 480]}, {"id": 1, "image": 1, "rect": [0, 0, 160, 60]},
@@ -292,6 +311,16 @@ tessel::StudioProject readabilityProject() {
                                          nullptr);
 }
 
+// A white text of size 24 in a box w wide.
+StringItem* whiteLabel(const char* gbk, int x, int y, int w) {
+    auto* item = new StringItem(false);
+    item->setFontHeight(24);
+    item->setFrontColor(0xFFFFFFFFu);
+    item->setString(gbk);
+    item->initBound(x, y, w, 30);
+    return item;
+}
+
 struct ReadabilityScreen : SceneBase {
     explicit ReadabilityScreen(CProject* project) : SceneBase(project) {
         setProject(project);
@@ -308,11 +337,7 @@ struct ReadabilityScreen : SceneBase {
         append(cover);
     }
     StringItem* label(const char* gbk, int x, int y) {
-        auto* item = new StringItem(false);
-        item->setFontHeight(24);
-        item->setFrontColor(0xFFFFFFFFu);
-        item->setString(gbk);
-        item->initBound(x, y, 170, 30);
+        StringItem* item = whiteLabel(gbk, x, y, 170);
         append(item);
         return item;
     }
@@ -414,7 +439,8 @@ TEST(ScreenHarnessScreenshot, TheReadabilityCheckNamesTextsOverTextsUnderPicture
     delete pop;
 
     // A long cost line: an icon over its price's digits hides them, though they are
-    // a small part of the line; a wider icon in the gap the line leaves hides nothing.
+    // a small part of the line; a wider icon in the gap the line leaves hides
+    // nothing, and its caption there meets none of the line's ink.
     StringItem* cost = scene->label("消耗元宝         20", 100, 300);
     cost->setWidth(400);
     screen.tick(2);
@@ -441,6 +467,7 @@ TEST(ScreenHarnessScreenshot, TheReadabilityCheckNamesTextsOverTextsUnderPicture
     EXPECT_NE(digits.find("is covered by the picture read_icon.png"), std::string::npos) << digits;
     const std::string gap = icon(3, inkLeft + 4 * 24 + 6);
     EXPECT_EQ(gap.find("read_wide_icon.png"), std::string::npos) << gap;
+    EXPECT_EQ(gap.find(u8"\"宝\""), std::string::npos) << gap;
     scene->remove(cost);
     delete cost;
 
@@ -450,6 +477,203 @@ TEST(ScreenHarnessScreenshot, TheReadabilityCheckNamesTextsOverTextsUnderPicture
     const std::vector<std::string> after = screen.readabilityProblems();
     EXPECT_EQ(after.size(), 4u) << ::testing::PrintToString(after);
     EXPECT_NE(::testing::PrintToString(after).find("is covered by the picture read_cover.png"), std::string::npos);
+}
+
+// Pictures for the stricter rules, beside the project above: a see-through
+// captioned button, an atlas whose left half is opaque and right half clear, a
+// see-through panel and a clear one (a layout's place); scenes 4 to 9 show the
+// captioned button, the see-through one, each half of the atlas and the panels,
+// one element each.
+tessel::StudioProject captionsProject() {
+    tessel::StudioProject project = readabilityProject();
+    const tessel::StudioProject more = tessel::StudioManifest::parse(u8R"({
+        "version": "4.2", "fps": 30,
+        "images": [
+            {"id": 6, "width": 160, "height": 60, "colour": "#603FA34D", "label": -1, "caption": "取消", "file": "read_cancel.png"},
+            {"id": 7, "width": 240, "height": 40, "label": -1, "file": "read_atlas.png"},
+            {"id": 8, "width": 300, "height": 200, "colour": "#80A07020", "label": -1, "file": "read_glass.png"},
+            {"id": 9, "width": 300, "height": 200, "colour": "#00000000", "label": -1, "file": "read_clear.png"}
+        ],
+        "clips": [
+            {"id": 6, "image": 6, "rect": [0, 0, 160, 60]}, {"id": 7, "image": 7, "rect": [0, 0, 120, 40]},
+            {"id": 8, "image": 7, "rect": [120, 0, 120, 40]}, {"id": 9, "image": 8, "rect": [0, 0, 300, 200]},
+            {"id": 10, "image": 9, "rect": [0, 0, 300, 200]}
+        ],
+        "scenes": [
+            {"id": 4, "props": [0], "layers": [
+                {"elements": [2], "tileWidth": 160, "tileHeight": 60, "rows": 1, "cols": 1, "tiles": [0]}]},
+            {"id": 5, "props": [0], "layers": [
+                {"elements": [6], "tileWidth": 160, "tileHeight": 60, "rows": 1, "cols": 1, "tiles": [0]}]},
+            {"id": 6, "props": [0], "layers": [
+                {"elements": [7], "tileWidth": 120, "tileHeight": 40, "rows": 1, "cols": 1, "tiles": [0]}]},
+            {"id": 7, "props": [0], "layers": [
+                {"elements": [8], "tileWidth": 120, "tileHeight": 40, "rows": 1, "cols": 1, "tiles": [0]}]},
+            {"id": 8, "props": [0], "layers": [
+                {"elements": [9], "tileWidth": 300, "tileHeight": 200, "rows": 1, "cols": 1, "tiles": [0]}]},
+            {"id": 9, "props": [0], "layers": [
+                {"elements": [10], "tileWidth": 300, "tileHeight": 200, "rows": 1, "cols": 1, "tiles": [0]}]}
+        ]
+    })",
+                                                                     nullptr);
+    for (size_t i = project.images.size(); i < more.images.size(); ++i)
+        project.images.push_back(more.images[i]);
+    for (size_t i = project.clips.size(); i < more.clips.size(); ++i)
+        project.clips.push_back(more.clips[i]);
+    for (size_t i = project.scenes.size(); i < more.scenes.size(); ++i)
+        project.scenes.push_back(more.scenes[i]);
+    // The atlas: opaque on the left, clear on the right.
+    std::vector<uint8_t> atlas(240 * 40 * 4, 0);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 120; ++x) {
+            uint8_t* px = &atlas[(static_cast<size_t>(y) * 240 + static_cast<size_t>(x)) * 4];
+            px[0] = 0xA0, px[1] = 0x70, px[2] = 0x20, px[3] = 0xFF;
+        }
+    project.images[7].picture.bytes = tessel::PlaceholderPng::encode(atlas, 240, 40);
+    return project;
+}
+
+StudioWindow* sceneWindow(CProject* project, int sceneId, int x, int y) {
+    auto* window = new StudioWindow();
+    window->setProject(project);
+    window->loadMapScene(sceneId);
+    window->setPosition(x, y);
+    return window;
+}
+
+std::string linesWith(const std::vector<std::string>& lines, const std::string& word) {
+    std::string found;
+    for (const std::string& line : lines)
+        if (line.find(word) != std::string::npos)
+            found += line + "\n";
+    return found;
+}
+
+// What a person sees beyond the font's texts: the words baked into pictures are
+// texts that pictures cover and texts run over; a picture hides what lies under
+// the part of it drawn, whatever the rest of its image holds; the screen behind
+// a pop-up shows through the pop-up's texts and see-through pictures; and a
+// shot nobody checks fails the test.
+TEST(ScreenHarnessScreenshot, TheCheckReadsCaptionsTheDrawnPartOfAPictureAndWhatShowsThroughAPopUp) {
+    ScreenHarness screen;
+    screen.setPixels(true);
+    ASSERT_TRUE(screen.start()) << screen.error();
+    CProject* project = screen.addProject("ReadabilityTest.dtx", captionsProject());
+    ASSERT_NE(project, nullptr) << screen.error();
+    auto* scene = new ReadabilityScreen(project);
+    scene->cover->setVisible(false);
+    screen.show(scene);
+
+    // A caption half under an opaque picture, then under it whole (nothing of it
+    // is left to read), and one see-through caption over another.
+    StudioWindow* ok = sceneWindow(project, 4, 300, 300);
+    scene->append(ok);
+    screen.tick(2);
+    EXPECT_EQ(linesWith(screen.readabilityProblems(), u8"确定"), "") << "the button reads";
+    StudioWindow* lid = sceneWindow(project, 1, 262, 305);
+    scene->append(lid);
+    screen.tick(2);
+    const std::string covered = linesWith(screen.readabilityProblems(), u8"确定");
+    EXPECT_NE(covered.find(u8"text \"确定\" (in read_ok.png)"), std::string::npos) << covered;
+    EXPECT_NE(covered.find("is covered by the picture read_cover.png"), std::string::npos) << covered;
+    lid->setPosition(320, 305);
+    screen.tick(2);
+    EXPECT_EQ(linesWith(screen.readabilityProblems(), u8"确定"), "") << "covered whole";
+    lid->setVisible(false);
+    StudioWindow* cancel = sceneWindow(project, 5, 310, 302);
+    scene->append(cancel);
+    screen.tick(2);
+    const std::string over = linesWith(screen.readabilityProblems(), u8"取消");
+    EXPECT_NE(over.find(u8"text \"确定\" (in read_ok.png)"), std::string::npos) << over;
+    EXPECT_NE(over.find(u8"overlaps text \"取消\" (in read_cancel.png)"), std::string::npos) << over;
+    screen.allowOverlap("确定", "取消");
+    EXPECT_EQ(linesWith(screen.readabilityProblems(), u8"取消"), "") << "allowed by their words";
+    cancel->setVisible(false);
+
+    // The halves of one atlas over the price: only the opaque one hides it.
+    StudioWindow* opaqueHalf = sceneWindow(project, 6, 390, 95);
+    scene->append(opaqueHalf);
+    screen.tick(2);
+    const std::string price = linesWith(screen.readabilityProblems(), u8"价格 20");
+    EXPECT_NE(price.find("is covered by the picture read_atlas.png (390, 95, 120 x 40)"), std::string::npos) << price;
+    opaqueHalf->setVisible(false);
+    StudioWindow* clearHalf = sceneWindow(project, 7, 390, 95);
+    scene->append(clearHalf);
+    screen.tick(2);
+    EXPECT_EQ(linesWith(screen.readabilityProblems(), u8"价格 20"), "") << "the clear half hides nothing";
+    clearHalf->setVisible(false);
+
+    // A pop-up behind its mask: a see-through panel, or a text with no backing,
+    // over a text of the screen lets it show through; an opaque panel does not.
+    StudioWindow* glass = sceneWindow(project, 8, 80, 80);
+    scene->addPopComponent(glass, false);
+    screen.tick(2);
+    const std::string through = linesWith(screen.readabilityProblems(), u8"甲乙丙丁");
+    EXPECT_NE(through.find(u8"text \"甲乙丙丁\""), std::string::npos) << through;
+    EXPECT_NE(through.find("of the screen behind shows through the picture read_glass.png (80, 80, 300 x 200)"),
+              std::string::npos)
+        << through;
+    scene->removePopComponent(glass);
+    StudioWindow* place = sceneWindow(project, 9, 80, 80);
+    scene->addPopComponent(place, false);
+    screen.tick(2);
+    EXPECT_EQ(linesWith(screen.readabilityProblems(), u8"甲乙丙丁"), "") << "a clear picture shows nothing";
+    scene->removePopComponent(place);
+    StringItem* word = whiteLabel("壬癸", 10, 8, 100);
+    auto* bare = new Component();
+    bare->initBound(95, 95, 120, 40);
+    bare->append(word);
+    scene->addPopComponent(bare, false);
+    screen.tick(2);
+    const std::string bareText = linesWith(screen.readabilityProblems(), u8"甲乙丙丁");
+    EXPECT_NE(bareText.find(u8"shows through the text \"壬癸\""), std::string::npos) << bareText;
+    bare->remove(word);
+    scene->removePopComponent(bare);
+    StudioWindow* panel = sceneWindow(project, 1, 95, 95);
+    panel->append(word);
+    scene->addPopComponent(panel, false);
+    screen.tick(2);
+    EXPECT_EQ(linesWith(screen.readabilityProblems(), u8"甲乙丙丁"), "") << "the opaque panel hides the screen behind";
+    scene->removePopComponent(panel);
+    screen.tick(2);
+
+    // A text covered, then drawn again as it stands, is read on top.
+    scene->cover->setVisible(true);
+    StringItem* again = scene->label("价格 20", 400, 100);
+    screen.tick(2);
+    EXPECT_EQ(linesWith(screen.readabilityProblems(), u8"价格 20"), "") << "drawn again over the cover";
+    scene->remove(again);
+    delete again;
+    scene->cover->setVisible(false);
+
+    // A scaled picture on the plain button is a face a person sees, though not where.
+    const std::string plain = "the control sprite 0 of ReadabilityScreen";
+    EXPECT_NE(::testing::PrintToString(screen.readabilityProblems()).find(plain), std::string::npos);
+    StudioWindow* scaled = sceneWindow(project, 2, 100, 415);
+    scaled->setScale(1.5f);
+    scene->append(scaled);
+    screen.tick(2);
+    EXPECT_EQ(::testing::PrintToString(screen.readabilityProblems()).find(plain), std::string::npos);
+    scene->remove(scaled);
+    delete scaled;
+    screen.tick(2);
+
+    // A shot is checked by reading it; one replaced or dropped unread fails the test.
+    ScreenHarness::Shot shot = screen.shoot("captions-read", "harness");
+    EXPECT_NONFATAL_FAILURE(shot = screen.shoot("captions-read", "harness"), "was never checked");
+    EXPECT_FALSE(shot.ok()) << "the blank plain button";
+    EXPECT_NONFATAL_FAILURE(static_cast<void>(screen.shoot("captions-unread", "harness")),
+                            "captions-unread.png was never checked");
+
+    for (Component* c : std::vector<Component*>{ok, lid, cancel, opaqueHalf, clearHalf}) {
+        scene->remove(c);
+        delete c;
+    }
+    panel->remove(word);
+    delete word;
+    delete glass;
+    delete place;
+    delete panel;
+    delete bare;
 }
 
 TEST(ScreenHarness, AnotherHarnessInTheSameProcessIsRefused) {

@@ -16,6 +16,7 @@
 #include "ImageText.h"
 #include "PacketEntryAward.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "RankRowParts.h"
 #include "RankDayAward.h"
 #include "SceneBase.h"
@@ -80,7 +81,8 @@ void BloodyBattleRankItem::bindData(const ORVL::TArenaUserData& user) {
             append(m_pHeadAction);
             addToRecycleList(m_pHeadAction);
         }
-        m_pNameText = keep(*this, newNormalValueString(panelLayoutBase(*this, kStudioScene, 0, kNameBase), user.name));
+        m_pNameText =
+            keep(*this, newNormalValueString(panelLayoutBase(*this, kStudioScene, 0, kNameBase), plainText(user.name)));
         m_pNameText->setFrontColor(static_cast<uint32_t>(ConfigManager::getColorByLevel(user.appearance)));
         m_pNameText->setAlign(kCentred);
     }

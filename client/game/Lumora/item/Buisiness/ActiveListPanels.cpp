@@ -16,6 +16,7 @@
 #include "ListTeardown.h"
 #include "NoticeMsg.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
 #include "SceneBase.h"
@@ -249,7 +250,7 @@ void CActiveRankItem::bindData(const ORVL::THotDataInfo& entry, bool showValues,
         m_pValueLabel->setString(value->second.c_str());
     auto nick = entry.values.find(active_list_panels::kNickKey);
     if (nick != entry.values.end())
-        m_pNameLabel->setString(nick->second.c_str());
+        m_pNameLabel->setString(plainText(nick->second).c_str());
 }
 
 } // namespace tessel

@@ -10,6 +10,7 @@
 #include "HotDataKeys.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "SceneBase.h"
 #include "StringItem.h"
 #include "TextUtil.h"
@@ -86,7 +87,7 @@ void RoleSpeakPanel::loadPanelInfo() {
         m_pFigure->setFocusable(false);
         append(m_pFigure);
     }
-    m_pNameText->setString(name.c_str());
+    m_pNameText->setString(plainText(name).c_str());
     m_pNameText->setFrontColor(static_cast<uint32_t>(ConfigManager::getColorByLevel(level)));
     m_pLineText->setString(getContent(rank).c_str());
 }

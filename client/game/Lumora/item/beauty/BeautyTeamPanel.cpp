@@ -14,6 +14,7 @@
 #include "ConfigManager.h"
 #include "HotDataKeys.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "SceneManager.h"
 #include "StringItem.h"
 #include "TextUtil.h"
@@ -236,7 +237,7 @@ void BeautyTeamPanel::showGeneralState(int16_t state, int32_t generalId) {
             const ORVL::THotDataInfo* hot = friendHotData();
             if (m_bOwn || hot != nullptr) {
                 if (!m_bOwn && CommData::isNaturalPet(generalId)) {
-                    general = CommData::getHotDataValue(*hot, ORVL::HOT_DATA_NICK, "");
+                    general = plainText(CommData::getHotDataValue(*hot, ORVL::HOT_DATA_NICK, ""));
                     colour = ConfigManager::getColorByLevel(
                         TextUtil::strToInt(CommData::getHotDataValue(*hot, ORVL::HOT_DATA_HEAD_STYLE, "1")));
                 } else {

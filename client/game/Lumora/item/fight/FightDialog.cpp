@@ -11,6 +11,7 @@
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "FightUtil.h"
+#include "PlainText.h"
 #include "SceneBase.h"
 #include "StringItem.h"
 #include "app_sound.h"
@@ -177,7 +178,7 @@ void FightDialog::loadPanelInfo() {
             m_pNameLabel->setFrontColor(static_cast<uint32_t>(ConfigManager::getColorByLevel(row.quality)));
         }
     } else {
-        m_pNameLabel->setString(m_stSpeaker.generalName.c_str());
+        m_pNameLabel->setString(plainText(m_stSpeaker.generalName).c_str());
         if (config != nullptr) {
             m_pNameLabel->setFrontColor(
                 static_cast<uint32_t>(config->getPetNameColor(m_stSpeaker.generalId, m_stSpeaker.classLvl)));

@@ -9,6 +9,7 @@
 #include "CommData.h"
 #include "CommUtil.h"
 #include "ConfigManager.h"
+#include "PlainText.h"
 #include "SceneBase.h"
 #include "SceneManager.h"
 #include "StringItem.h"
@@ -145,7 +146,7 @@ void StoryDialogPanel::buildDialogInfo(const ORVL::TDialogCF& row, DialogInfo& i
     }
     std::map<std::string, std::string> values;
     values["9998"] = model != nullptr ? model->m_stProfile.roleName : std::string();
-    values["9999"] = model != nullptr ? model->m_sVisitedNick : std::string();
+    values["9999"] = model != nullptr ? plainText(model->m_sVisitedNick) : std::string();
     values["9995"] = CommData::isFemalePet(role) ? "少主" : "哥哥";
     replaceStrWithMap(info.m_sText, values);
 

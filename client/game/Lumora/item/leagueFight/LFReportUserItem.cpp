@@ -9,6 +9,7 @@
 #include "CommData.h"
 #include "ConfigManager.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "StringItem.h"
 
 namespace tessel {
@@ -106,9 +107,9 @@ void LFReportUserItem::refreshInfo() {
         m_pStreakBadge->setVisible(streak);
 
     m_pLeftName->setFrontColor(static_cast<uint32_t>(ConfigManager::getColorByLevel(m_stDuel.userA.level)));
-    m_pLeftName->setString(m_stDuel.userA.roleName.c_str());
+    m_pLeftName->setString(plainText(m_stDuel.userA.roleName).c_str());
     m_pRightName->setFrontColor(static_cast<uint32_t>(ConfigManager::getColorByLevel(m_stDuel.userB.level)));
-    m_pRightName->setString(m_stDuel.userB.roleName.c_str());
+    m_pRightName->setString(plainText(m_stDuel.userB.roleName).c_str());
 
     auto add = [this](CAction* picture, int tag) {
         if (picture == nullptr)

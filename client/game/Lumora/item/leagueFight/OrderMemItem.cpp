@@ -12,6 +12,7 @@
 #include "ImageText.h"
 #include "LFComm.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "SceneBase.h"
 #include "StringItem.h"
 #include "TextUtil.h"
@@ -112,7 +113,7 @@ void OrderMemListItem::bindData(ORVL::TCityBattleLeaguerInfo& member) {
             m_pPortrait->setPosition(frame->getX() + kPortraitInset, frame->getY() + kPortraitInset);
         append(m_pPortrait);
     }
-    m_pNameText->setString(member.roleName.c_str());
+    m_pNameText->setString(plainText(member.roleName).c_str());
     m_pPowerKeyText->setString("战力");
     m_pPowerText->setString(std::to_string(member.power).c_str());
     switch (member.joinStatus) {
@@ -213,7 +214,7 @@ void OrderMemItem::bindData(ORVL::TCityBattleLeaguerInfo& member, int slot) {
     }
     order_mem_item::toFront(*this, order_mem_item::sprite(*this, kStudioScene, kFrameTag));
     placeNumber(13, 9);
-    m_pNameText->setString(member.roleName.c_str());
+    m_pNameText->setString(plainText(member.roleName).c_str());
     m_pPowerText->setVisible(true);
     const std::string power = metaTag(order_mem_item::kFontHeight, order_mem_item::kPowerKeyColour) + "   战力" +
                               metaTag(order_mem_item::kFontHeight, order_mem_item::kWhite) +

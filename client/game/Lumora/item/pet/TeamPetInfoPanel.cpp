@@ -8,6 +8,7 @@
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "StringItem.h"
 
 namespace tessel {
@@ -84,7 +85,7 @@ void TeamPetInfoPanel::refresh() {
         ORVL::THotDataInfo hot;
         data->getOtherUserHotData(team.m_sUin, true, hot);
         m_pNameLabel->setFrontColor(static_cast<uint32_t>(ConfigManager::getColorByLevel(general.general.appearance)));
-        m_pNameLabel->setString(CommData::getHotDataValue(hot, kTpiNickValue, "-").c_str());
+        m_pNameLabel->setString(plainText(CommData::getHotDataValue(hot, kTpiNickValue, "-")).c_str());
     }
 
     m_pPetAni = getPetAction(*config, id, kTpiFigureKind, true, kTpiFigurePortrait);

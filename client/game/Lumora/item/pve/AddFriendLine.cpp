@@ -8,6 +8,7 @@
 #include "CommonUtils.h"
 #include "HotDataKeys.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "StringItem.h"
 #include "app_os.h"
 
@@ -74,7 +75,7 @@ void AddFriendItem::bind(const ORVL::THotDataInfo& info) {
 
     const std::string nick = value(ORVL::HOT_DATA_NICK);
     if (!nick.empty()) {
-        m_pNickLabel = addLabel(kNickBase, nick, true);
+        m_pNickLabel = addLabel(kNickBase, plainText(nick), true);
         m_pNickLabel->setAlign(kAflAlignCentre);
     }
     const std::string level = value(ORVL::HOT_DATA_LVL);

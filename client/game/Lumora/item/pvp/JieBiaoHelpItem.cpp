@@ -8,6 +8,7 @@
 #include "ConfigManager.h"
 #include "HotDataKeys.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "SceneBase.h"
 #include "StringItem.h"
 #include "TextUtil.h"
@@ -78,7 +79,7 @@ void JieBiaoHelpItem::bindData(const ORVL::THotDataInfo& hotData, bool invited) 
         m_vParts.push_back(l);
         return l;
     };
-    m_pNickText = label(true, kNickBase, CommData::getHotDataValue(hotData, ORVL::HOT_DATA_NICK, "-"), true);
+    m_pNickText = label(true, kNickBase, plainText(CommData::getHotDataValue(hotData, ORVL::HOT_DATA_NICK, "-")), true);
     label(true, kPowerKeyBase, kHelpPowerKey, false);
     m_pPowerText = label(false, kPowerBase, CommData::getHotDataValue(hotData, ORVL::HOT_DATA_FIGHT_SCORE, "0"), true);
     label(true, kPayKeyBase, kHelpPayKey, true);

@@ -5,6 +5,7 @@
 #include "CommonUtils.h"
 #include "ConfDefs.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "SceneBase.h"
 #include "StringItem.h"
 
@@ -39,7 +40,7 @@ JieBiaoItem::JieBiaoItem(SceneBase* scene, const ORVL::TMatrixGridInfo& info) : 
             append(plate);
             addToRecycleList(plate);
         }
-        m_pNameText = newNormalKeyString(plateBase, plateName(m_stGridInfo.name));
+        m_pNameText = newNormalKeyString(plateBase, plainText(plateName(m_stGridInfo.name)));
         m_pNameText->setFocusable(false);
         append(m_pNameText);
         addToRecycleList(m_pNameText);

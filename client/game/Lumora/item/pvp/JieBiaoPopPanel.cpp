@@ -16,6 +16,7 @@
 #include "JieBiaoOwner.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "SceneRequest.h"
 #include "StringItem.h"
 #include "TextUtil.h"
@@ -112,7 +113,7 @@ void JieBiaoPopPanel::loadPanelInfo() {
     m_pPortrait->setFocusable(false);
     append(m_pPortrait);
 
-    m_pNameText->setString(m_stGridInfo.name.c_str());
+    m_pNameText->setString(plainText(m_stGridInfo.name).c_str());
     m_pLevelText->setString(std::to_string(m_stGridInfo.level).c_str());
 }
 

@@ -8,6 +8,7 @@
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "SceneBase.h"
 #include "StringItem.h"
 
@@ -66,7 +67,7 @@ void GroupFullItem::bindData(const ORVL::TArenaUserData& user) {
     m_pPortrait->setFocusable(false);
     append(m_pPortrait);
 
-    m_pNameLabel->setString(user.name.c_str());
+    m_pNameLabel->setString(plainText(user.name).c_str());
     m_pRankLabel->setString(std::to_string(user.rank).c_str());
     m_pLevelLabel->setString(std::to_string(user.listValue).c_str());
     m_pPowerLabel->setString(std::to_string(user.fightPower).c_str());

@@ -9,6 +9,7 @@
 #include "CommData.h"
 #include "ConfigManager.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "SceneBase.h"
 #include "StringItem.h"
 
@@ -104,7 +105,7 @@ void GroupInfoPanel::loadPanelInfo() {
     m_pMasterPortrait = place(portrait, m_pPortraitBase);
 
     m_pTotalLabel->setString(std::to_string(data.m_nArenaListValue).c_str());
-    m_pMasterNameLabel->setString(master.name.c_str());
+    m_pMasterNameLabel->setString(top.empty() ? master.name.c_str() : plainText(master.name).c_str());
     m_pMasterNameLabel->setFrontColor(static_cast<uint32_t>(ConfigManager::getColorByLevel(master.appearance)));
     m_pMasterLevelLabel->setString(std::to_string(master.listValue).c_str());
     m_pMasterPowerLabel->setString(std::to_string(master.fightPower).c_str());

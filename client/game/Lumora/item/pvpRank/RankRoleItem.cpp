@@ -12,6 +12,7 @@
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "SceneBase.h"
 #include "StringItem.h"
 
@@ -86,7 +87,8 @@ void RankRoleItem::bindData(const ORVL::TArenaUserData& user, bool own) {
                 m_pPortrait->setScaleCenter(m_pPortrait->getWidth() / 2, m_pPortrait->getHeight() / 2);
                 m_pPortrait->setScaleX(-1.0f);
             }
-            m_pNameLabel = newNormalKeyString(panelLayoutBase(*this, kStudioScene, 0, kOpponentNameBase), user.name);
+            m_pNameLabel =
+                newNormalKeyString(panelLayoutBase(*this, kStudioScene, 0, kOpponentNameBase), plainText(user.name));
             m_pNameLabel->setFrontColor(static_cast<uint32_t>(ConfigManager::getColorByLevel(user.appearance)));
         }
         m_pPowerLabel->setString(std::to_string(user.fightPower).c_str());

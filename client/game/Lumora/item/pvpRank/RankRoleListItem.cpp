@@ -12,6 +12,7 @@
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "SceneBase.h"
 #include "SceneRequest.h"
 #include "SocialGameCommDef.h"
@@ -100,7 +101,7 @@ void RankRoleListItem::bindData() {
     if (!own) {
         m_pValueLabel->setSupportRichTxt(true);
         const std::string text = metaTag(kPayFontSize, ConfigManager::getColorByLevel(m_stUser.appearance)) +
-                                 "         " + m_stUser.name + "\n" +
+                                 "         " + plainText(m_stUser.name) + "\n" +
                                  metaTag(kPayFontSize, unsignedColour(static_cast<int32_t>(kPayColour))) +
                                  std::to_string(getHonor()) + "荣誉和" + std::to_string(getPrestige()) + "声望";
         m_sValueText = text;

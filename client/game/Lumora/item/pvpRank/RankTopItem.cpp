@@ -13,6 +13,7 @@
 #include "ConfigManager.h"
 #include "ImageText.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "RankRowParts.h"
 #include "SceneBase.h"
 #include "StringItem.h"
@@ -84,7 +85,8 @@ void RankTopItem::bindData(const ORVL::TArenaUserData& user) {
             append(m_pPortrait);
             addToRecycleList(m_pPortrait);
         }
-        m_pNameLabel = keep(*this, newNormalValueString(panelLayoutBase(*this, kStudioScene, 0, kNameBase), user.name));
+        m_pNameLabel =
+            keep(*this, newNormalValueString(panelLayoutBase(*this, kStudioScene, 0, kNameBase), plainText(user.name)));
         m_pNameLabel->setFrontColor(static_cast<uint32_t>(ConfigManager::getColorByLevel(user.appearance)));
         m_pNameLabel->setAlign(kCentred);
     }

@@ -6,6 +6,7 @@
 #include "HotDataKeys.h"
 #include "ImageText.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "RankScene.h"
 #include "StringItem.h"
 
@@ -69,7 +70,7 @@ void RankItem::bindData(const ORVL::THotDataInfo& player, int rank) {
     m_nRank = rank;
     auto has = [&player](int key) { return player.values.count(key) != 0; };
     if (has(ORVL::HOT_DATA_NICK))
-        m_pNameText->setString(player.values.at(ORVL::HOT_DATA_NICK).c_str());
+        m_pNameText->setString(plainText(player.values.at(ORVL::HOT_DATA_NICK)).c_str());
     if (has(ORVL::HOT_DATA_LVL))
         m_pLevelText->setString(player.values.at(ORVL::HOT_DATA_LVL).c_str());
     const int32_t measure = rankTabLook(m_nTab).measureKey;

@@ -9,6 +9,7 @@
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "StringItem.h"
 
 namespace tessel {
@@ -67,8 +68,8 @@ void GuessPlayerItem::bindData(const ORVL::TWulinPlayer& player) {
             append(m_pAvatar);
         }
     }
-    m_pName =
-        addCentred(*this, newNormalValueString(panelLayoutBase(*this, kStudioScene, 0, kNameBase), player.nickName));
+    m_pName = addCentred(
+        *this, newNormalValueString(panelLayoutBase(*this, kStudioScene, 0, kNameBase), plainText(player.nickName)));
     m_pPower = addCentred(
         *this, newNormalKeyString(panelLayoutBase(*this, kStudioScene, 0, kPowerBase), guess_player_item::kPowerLabel));
     m_pScore = addCentred(

@@ -8,6 +8,7 @@
 #include "CommonUtils.h"
 #include "GuessResultData.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "PlayerState.h"
 #include "SceneBase.h"
 #include "StringItem.h"
@@ -126,7 +127,7 @@ RetTopGuessItem::RetTopGuessItem(SceneBase* scene, const ORVL::TWulinPlayer& pla
         append(m_pAvatar);
         addToRecycleList(m_pAvatar);
     }
-    m_pName = newNormalKeyString(panelLayoutBase(*this, kStudioScene, 0, kNameBase), player.nickName);
+    m_pName = newNormalKeyString(panelLayoutBase(*this, kStudioScene, 0, kNameBase), plainText(player.nickName));
     m_pName->setAlign(guess_result_cards::kCentred);
     append(m_pName);
     addToRecycleList(m_pName);

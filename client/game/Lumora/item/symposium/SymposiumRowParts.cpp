@@ -12,6 +12,7 @@
 #include "List.h"
 #include "ListTeardown.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "PlayerState.h"
 #include "StringItem.h"
 #include "StudioWindow.h"
@@ -72,7 +73,7 @@ void clearRows(List& list) {
 
 void showName(StringItem* label, const ORVL::TWulinPlayer& player) {
     label->setFrontColor(static_cast<uint32_t>(ConfigManager::getColorByLevel(player.appearance)));
-    label->setString(player.nickName.c_str());
+    label->setString(plainText(player.nickName).c_str());
 }
 
 std::string sectName(int32_t sectsId) {

@@ -21,6 +21,7 @@
 #include "HotDataKeys.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
 #include "RoleSpeakPanel.h"
@@ -386,7 +387,7 @@ void AddVitScene::drawPreacher(size_t slot, CABase* femaleSprite) {
     // Drawn over the plate.
     remove(name);
     append(name);
-    name->setString(CommData::getHotDataValue(preacher, ORVL::HOT_DATA_NICK, "-").c_str());
+    name->setString(plainText(CommData::getHotDataValue(preacher, ORVL::HOT_DATA_NICK, "-")).c_str());
     if (plateArea != nullptr)
         name->setPosition(plateArea->getX(), plateArea->getY() + add_vit_scene::kNameDrop);
 

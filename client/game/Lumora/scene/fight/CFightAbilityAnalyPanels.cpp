@@ -10,6 +10,7 @@
 #include "ConfigManager.h"
 #include "List.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "StringItem.h"
 
 namespace tessel {
@@ -50,7 +51,7 @@ void nameSide(StringItem* label, const std::vector<ORVL::TPkUserProfile>& fighte
     ConfigManager* config = panelConfig();
     for (const ORVL::TPkUserProfile& fighter : fighters) {
         if (CommData::isNaturalPet(fighter.generalId)) {
-            label->setString(fighter.generalName.c_str());
+            label->setString(plainText(fighter.generalName).c_str());
             if (config != nullptr) {
                 label->setFrontColor(
                     static_cast<uint32_t>(config->getPetNameColor(fighter.generalId, fighter.soulLevel)));

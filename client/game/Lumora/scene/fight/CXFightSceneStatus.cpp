@@ -19,6 +19,7 @@
 #include "ConfigManager.h"
 #include "FightUtil.h"
 #include "ImageText.h"
+#include "PlainText.h"
 #include "StringItem.h"
 #include "app_os.h"
 
@@ -280,12 +281,12 @@ void CXFightScene::showOwnStatus(CXHeroCard* card, bool hasSpecies, const orect&
     showStatusClassPlus(card, true);
     if (reportType == 1 || reportType == 7) {
         if (CommData::isNaturalPet(id)) {
-            setStatusName(true, card->getPetName(), ConfigManager::getColorByLevel(soul));
+            setStatusName(true, plainText(card->getPetName()), ConfigManager::getColorByLevel(soul));
         } else {
             setSpeciesStatusName(card, true, hasSpecies);
         }
     } else if (reportType == FIGHT_TYPE_RANK) {
-        setStatusName(true, card->getPetName(), m_pConfigManager->getPetNameColor(id, soul));
+        setStatusName(true, plainText(card->getPetName()), m_pConfigManager->getPetNameColor(id, soul));
     } else {
         setSpeciesStatusName(card, true, hasSpecies);
     }
@@ -301,9 +302,9 @@ void CXFightScene::showOppStatus(CXHeroCard* card, bool hasSpecies, const orect&
                       portrait.top - 1);
         showStatusClassPlus(card, false);
         if (reportType == 5) {
-            setStatusName(false, card->getPetName(), m_pConfigManager->getPetNameColor(id, soul));
+            setStatusName(false, plainText(card->getPetName()), m_pConfigManager->getPetNameColor(id, soul));
         } else if (CommData::isNaturalPet(id)) {
-            setStatusName(false, card->getPetName(), ConfigManager::getColorByLevel(soul));
+            setStatusName(false, plainText(card->getPetName()), ConfigManager::getColorByLevel(soul));
         } else {
             setSpeciesStatusName(card, false, hasSpecies);
         }

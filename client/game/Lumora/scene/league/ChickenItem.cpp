@@ -8,6 +8,7 @@
 #include "EatChickenScene.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "StringItem.h"
 #include "Toast.h"
 #include "XAPPNode.h"
@@ -98,7 +99,7 @@ void ChickenItem::bindData(const ORVL::TLeagueAddVitDb& feast) {
     if (real) {
         m_pPortionsText->setString(
             ("已吃 " + std::to_string(feast.eatenCount) + "/" + std::to_string(feast.portions)).c_str());
-        m_pHostText->setString(feast.hostText.c_str());
+        m_pHostText->setString(plainText(feast.hostText).c_str());
     }
 }
 

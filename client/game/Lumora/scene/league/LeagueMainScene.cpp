@@ -32,6 +32,7 @@
 #include "NoticeMsg.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
 #include "ResourceDonatePanel.h"
@@ -201,7 +202,8 @@ void LeagueMainScene::refresh() {
     const ORVL::TLeagueDataDb& league = data.m_stLeagueData;
     addBuildingWidgets();
     m_pInfoItem->refresh();
-    m_pNoticeText->setString(leagueNoticeText(league.announcement).c_str());
+    const std::string notice = leagueNoticeText(league.announcement);
+    m_pNoticeText->setString(league.announcement.empty() ? notice.c_str() : plainText(notice).c_str());
 
     m_nDissolveLeft = leagueMainClamp(static_cast<int64_t>(league.dissolveTime) - data.getServerNow());
     unschedule(schedule_selector(LeagueMainScene::dissCntDownCallBack));

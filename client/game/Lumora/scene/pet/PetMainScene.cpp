@@ -27,6 +27,7 @@
 #include "PetInfoRows.h"
 #include "OffLineTeamPanel.h"
 #include "AllSkillPanel.h"
+#include "PlainText.h"
 #include "SceneManager.h"
 #include "SetPetTeamPanel.h"
 #include "StoryDialogPanel.h"
@@ -563,7 +564,7 @@ void PetMainScene::showGeneral(int index) {
         if (ownHero && m_nViewMode != 0) {
             m_pNameLabel->setFrontColor(
                 static_cast<uint32_t>(ConfigManager::getColorByLevel(general.general.appearance)));
-            m_pNameLabel->setString(m_sNick.c_str());
+            m_pNameLabel->setString(plainText(m_sNick).c_str());
         } else {
             m_pNameLabel->setFrontColor(static_cast<uint32_t>(config.getPetNameColor(petId, general.star)));
             m_pNameLabel->setString(config.getSpecName(petId).c_str());

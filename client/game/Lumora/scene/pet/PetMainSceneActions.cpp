@@ -26,6 +26,7 @@
 #include "NumberEffects.h"
 #include "PetInfoRows.h"
 #include "AllSkillPanel.h"
+#include "PlainText.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
@@ -309,7 +310,7 @@ bool PetMainScene::spriteAction(int id) {
         ORVL::THotDataInfo hot;
         m_pCommData->getOtherUserHotData(uid, true, hot);
         const std::string text =
-            kTextRemoveFriend1 + CommData::getHotDataValue(hot, kNickValue, "-") + kTextRemoveFriend2;
+            kTextRemoveFriend1 + plainText(CommData::getHotDataValue(hot, kNickValue, "-")) + kTextRemoveFriend2;
         showOkCancelDialog(text.c_str(), kDlgRemoveFriend, kDlgKeepFriend);
         return true;
     }
@@ -702,7 +703,8 @@ void PetMainScene::friendReply() {
     }
     ORVL::THotDataInfo hot;
     m_pCommData->getOtherUserHotData(m_pCommData->m_stTeamAllInfo.m_sUin, false, hot);
-    m_sFriendRequestText = kTextFriendAdded1 + CommData::getHotDataValue(hot, kNickValue, "-") + kTextFriendAdded2;
+    m_sFriendRequestText =
+        kTextFriendAdded1 + plainText(CommData::getHotDataValue(hot, kNickValue, "-")) + kTextFriendAdded2;
     TScenePara para;
     para.extra = &m_sFriendRequestText;
     switchTo(SCENE_FRIEND_REQUESTER, &para, true);

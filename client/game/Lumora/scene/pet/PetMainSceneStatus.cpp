@@ -11,6 +11,7 @@
 #include "ConfigManager.h"
 #include "CBuisinessScene.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "SceneManager.h"
 #include "StringItem.h"
 
@@ -94,7 +95,8 @@ void PetMainScene::showOwnStatus() {
     data.getOtherUserHotData(uid, isFriend, hot);
     m_sNick = CommData::getHotDataValue(hot, kNickKey, "-");
     m_pStatusLabel->setString(
-        (metaTag(kStatusFont, kKeyColour) + m_sNick + metaTag(kStatusFont, kWhite) + "(" + uid + ")").c_str());
+        (metaTag(kStatusFont, kKeyColour) + plainText(m_sNick) + metaTag(kStatusFont, kWhite) + "(" + uid + ")")
+            .c_str());
     m_pSourceLabel->setString(
         getMapAndPos(CommData::getHotDataValue(hot, kPositionKey, isFriend ? "101" : "0")).c_str());
 }

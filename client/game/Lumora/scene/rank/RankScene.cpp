@@ -13,6 +13,7 @@
 #include "HotDataKeys.h"
 #include "ListTeardown.h"
 #include "PanelLayout.h"
+#include "PlainText.h"
 #include "ProtocolTransfer.h"
 #include "RankItem.h"
 #include "SceneManager.h"
@@ -187,7 +188,7 @@ void RankScene::refresh() {
             }
         }
         if (has(ORVL::HOT_DATA_NICK))
-            m_pNameTexts[k]->setString(p.values.at(ORVL::HOT_DATA_NICK).c_str());
+            m_pNameTexts[k]->setString(plainText(p.values.at(ORVL::HOT_DATA_NICK)).c_str());
         if (has(ORVL::HOT_DATA_LVL))
             m_pLevelTexts[k]->setString(p.values.at(ORVL::HOT_DATA_LVL).c_str());
         if (has(look.measureKey)) {

@@ -10,6 +10,7 @@
 #include "CommData.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
+#include "PlainText.h"
 #include "SceneManager.h"
 #include "StringItem.h"
 #include "SymposiumClock.h"
@@ -133,7 +134,7 @@ void CSymposiumHomeIcon::updateWithStates(int state) {
                 m_pAvatarHolder->append(m_pAvatar);
             }
         }
-        m_pNameText->setString(champion.nickName.c_str());
+        m_pNameText->setString(plainText(champion.nickName).c_str());
         m_pNameText->setFrontColor(static_cast<uint32_t>(ConfigManager::getColorByLevel(champion.appearance)));
         return;
     }

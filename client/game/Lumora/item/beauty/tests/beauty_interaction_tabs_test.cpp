@@ -19,6 +19,7 @@
 #include "CommData.h"
 #include "ConfigManager.h"
 #include "EnergyBar.h"
+#include "HotDataKeys.h"
 #include "LMGameSystem.h"
 #include "PanelLayout.h"
 #include "PlaceholderScene.h"
@@ -291,6 +292,19 @@ TEST_F(BeautyInteractionTabs, TeamTab) {
         // At three times the friend's level (36): the health bonus of 100 at level 38 in full.
         EXPECT_EQ(text(friendTab->m_pHpValue), "+139");
         EXPECT_EQ(arrowsShown(friendTab), 4);
+
+        // The nickname as the friend typed it, in the one run of the head style's colour.
+        const std::string kept = hot.values[ORVL::HOT_DATA_NICK];
+        const uint32_t colour = static_cast<uint32_t>(ConfigManager::getColorByLevel(P::kFriendHeadStyle));
+        for (const screentest::ScreenHarness::TypedText& t : screentest::ScreenHarness::typedTexts()) {
+            SCOPED_TRACE(t.what);
+            hot.values[ORVL::HOT_DATA_NICK] = t.typed;
+            friendTab->refresh(P::kIntimate, 0);
+            StringItem* name = friendTab->m_pGeneralName;
+            EXPECT_EQ(screentest::ScreenHarness::textRuns(name),
+                      screentest::ScreenHarness::typedRuns(name, {t.what, t.typed, t.shown + " "}, 16, colour));
+        }
+        hot.values[ORVL::HOT_DATA_NICK] = kept;
     }
     {
         SCOPED_TRACE("friend: a general of the friend's team holds her: frame 5, his species name");

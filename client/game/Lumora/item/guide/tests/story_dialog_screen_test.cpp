@@ -7,6 +7,7 @@
 
 #include "CAction.h"
 #include "CSprite.h"
+#include "CommData.h"
 #include "ConfBuilder.h"
 #include "LMGameSystem.h"
 #include "SceneBase.h"
@@ -185,6 +186,29 @@ TEST_F(StoryDialogScreenTest, EachCloseModeClosesItsWayAndTheOwnerMayShowTheNext
     EXPECT_FALSE(open());
     EXPECT_EQ(owner->m_nPopMaskColor, 0xA0000000u) << "the default mask again";
     EXPECT_FALSE(panel()->m_pTargetAction->isVisible());
+
+    // The visited player's name in a line as that player typed it: in the run of the line's tag before it.
+    CommData* model = screen.root()->m_pCommData;
+    const ORVL::TDialogCF visit =
+        confDialog(14, 8005, 1, {"[meta fontColor=\"-1\" /]${9999}[meta fontColor=\"-65536\" /]来了"}, 0);
+    model->m_sVisitedNick = "小友";
+    owner->removeAllPopComponent();
+    showLine(visit);
+    const std::vector<ScreenHarness::TextRun> plain = ScreenHarness::textRuns(panel()->m_pText);
+    ASSERT_EQ(plain.size(), 2u);
+    const int size = plain[1].size;
+    EXPECT_EQ(plain,
+              (std::vector<ScreenHarness::TextRun>{{"小友", size, 0xFFFFFFFFu, 1}, {"来了", size, 0xFFFF0000u, 1}}));
+    for (const ScreenHarness::TypedText& t : ScreenHarness::typedTexts()) {
+        SCOPED_TRACE(t.what);
+        model->m_sVisitedNick = t.typed;
+        owner->removeAllPopComponent();
+        showLine(visit);
+        EXPECT_EQ(ScreenHarness::textRuns(panel()->m_pText),
+                  ScreenHarness::wrappedAsDrawn(panel()->m_pText,
+                                                {{t.shown, size, 0xFFFFFFFFu, 1}, {"来了", size, 0xFFFF0000u, 1}}));
+    }
+    owner->removeAllPopComponent();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "../../../scene/pet/tests/pet_screen.h"
 #include "CAction.h"
 #include "CGeneralInfoPanel.h"
+#include "ConfigManager.h"
 #include "ImageText.h"
 #include "OffLineTeamPanel.h"
 #include "OffTeamItem.h"
@@ -273,6 +274,19 @@ TEST_F(SecondTeamTest, SlotsPagesAndAnotherPlayersTeam) {
                 << n;
         }
         EXPECT_EQ(toastText(), before) << "no toast either";
+
+        // That player's name as typed, in the hero page's one name run.
+        const int size = page(1)->m_pNameLabel->getFontHeight();
+        const uint32_t appearance3 = static_cast<uint32_t>(ConfigManager::getColorByLevel(3));
+        for (const ScreenHarness::TypedText& t : ScreenHarness::typedTexts()) {
+            SCOPED_TRACE(t.what);
+            data()->saveHotData(hotData(kStrangerUid, t.typed, "0"));
+            showFormation(0, 5, 2, 0, &other);
+            ASSERT_EQ(panel()->m_pTeamPage->getItemCount(), 2);
+            StringItem* name = page(1)->m_pNameLabel;
+            EXPECT_EQ(ScreenHarness::textRuns(name), ScreenHarness::typedRuns(name, t, size, appearance3));
+        }
+        data()->saveHotData(hotData(kStrangerUid, kStrangerNick, "0"));
     }
     {
         SCOPED_TRACE("a player without hot data: \"-\"");

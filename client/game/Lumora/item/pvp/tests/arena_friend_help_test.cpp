@@ -115,6 +115,33 @@ TEST_F(ArenaRobberyPopups, FriendHelp) {
         screen.tick();
     }
     {
+        SCOPED_TRACE("friends' nicknames as typed, each in its row's one run");
+        const std::vector<ScreenHarness::TypedText>& typed = ScreenHarness::typedTexts();
+        const std::vector<ORVL::THotDataInfo> kept = data->m_vFriends;
+        ASSERT_GE(kept.size(), typed.size());
+        for (size_t i = 0; i < typed.size(); ++i)
+            data->m_vFriends[i].values[ORVL::HOT_DATA_NICK] = typed[i].typed;
+        help->show(grid, target);
+        size_t seen = 0;
+        for (JieBiaoHelpItem* row : rowsOf()) {
+            size_t i = 0;
+            while (i < typed.size() && data->m_vFriends[i].uid != row->getUin())
+                ++i;
+            if (i == typed.size())
+                continue;
+            SCOPED_TRACE(typed[i].what);
+            ++seen;
+            EXPECT_EQ(ScreenHarness::textRuns(row->m_pNickText),
+                      ScreenHarness::typedRuns(row->m_pNickText, typed[i], 18, 0xFFFFED9Bu));
+        }
+        EXPECT_EQ(seen, typed.size());
+        data->m_vFriends = kept;
+        help->show(grid, target);
+        EXPECT_EQ(copies(help), 1);
+        rows = rowsOf();
+        screen.tick();
+    }
+    {
         SCOPED_TRACE("the asked friend: the toast, closed, nothing sent");
         tapAsk(rows[3]);
         EXPECT_EQ(toast(), "该好友已被邀请过了！");

@@ -26,6 +26,7 @@
 #include "CScene.h"
 #include "ChuangDangScene.h"
 #include "ConfBuilder.h"
+#include "ConfigManager.h"
 #include "FightDefs.h"
 #include "ImageText.h"
 #include "NotificationCenter.h"
@@ -588,6 +589,18 @@ TEST_F(BloodBattleRankTest, TheRankingTabsShowTwentyEmptyRowsAndTheTabsKeepTheir
     EXPECT_EQ(p->m_pAwardList->m_pList->getList(), awards);
     ASSERT_TRUE(settle());
     EXPECT_EQ(allSent(), before) << "no blood battle screen asks the server";
+
+    // The tabs bind the empty record; a row bound to a player shows the name as typed, in the row's own run.
+    const uint32_t blue = static_cast<uint32_t>(ConfigManager::getColorByLevel(3));
+    for (const ScreenHarness::TypedText& t : ScreenHarness::typedTexts()) {
+        SCOPED_TRACE(t.what);
+        ORVL::TArenaUserData user;
+        user.name = t.typed;
+        user.appearance = 3;
+        BloodyBattleRankItem row(s);
+        row.bindData(user);
+        EXPECT_EQ(ScreenHarness::textRuns(row.m_pNameText), ScreenHarness::typedRuns(row.m_pNameText, t, 18, blue));
+    }
 }
 
 TEST_F(BloodBattleRankTest, TheHonourLineFollowsTheHalfHourPayOfRankZeroAndAFigureScalesToItsBase) {

@@ -24,6 +24,7 @@
 #include "ConfTasks.h"
 #include "EventMsg.h"
 #include "EventsExchangeFixtures.h"
+#include "HotDataKeys.h"
 #include "ImageText.h"
 #include "List.h"
 #include "NoticeMsg.h"
@@ -356,6 +357,18 @@ TEST_F(EventLists, TheStatePanelsAndTheRankingRowsByOwnPlace) {
             EXPECT_EQ(text(r->m_pNameLabel), "");
             EXPECT_TRUE(r->m_pNameLabel->isVisible());
         }
+    }
+    // Players' names as typed, each in its row's one run.
+    const std::vector<ScreenHarness::TypedText>& typed = ScreenHarness::typedTexts();
+    data->m_vActiveRankList = ranking(static_cast<int>(typed.size()));
+    for (size_t i = 0; i < typed.size(); ++i)
+        data->m_vActiveRankList[i].values[ORVL::HOT_DATA_NICK] = typed[i].typed;
+    list->reset();
+    for (size_t i = 0; i < typed.size(); ++i) {
+        SCOPED_TRACE(typed[i].what);
+        auto* r = dynamic_cast<CActiveRankItem*>(list->m_pList->m_vItems.at(i));
+        EXPECT_EQ(ScreenHarness::textRuns(r->m_pNameLabel),
+                  ScreenHarness::typedRuns(r->m_pNameLabel, typed[i], 18, 0xFFFFFFFFu));
     }
     screen.setPixels(true);
     data->m_vActiveRankList = ranking(20);

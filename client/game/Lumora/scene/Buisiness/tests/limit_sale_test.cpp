@@ -350,38 +350,11 @@ TEST_F(LimitSaleWithoutElements, ThePagesAreBuiltWithoutWhatTheProjectLacks) {
     EXPECT_TRUE(requestsOf(CMD_GET_LIMIT_GIFT).empty()) << "no take button, no take";
 }
 
-// The strike line's art as a line: the shared placeholder is a captioned tile.
-class LimitSaleShot : public LimitSale {
-protected:
-    void editOptions(ScreenHarness::Options& options) override {
-        options.editDemoProject = [](tessel::StudioProject& project) {
-            const size_t strike = LimitSaleItem::kStrikeObject;
-            if (project.sprites.size() <= strike || project.sprites[strike].actions.empty())
-                return;
-            for (const auto& layer : project.actions[project.sprites[strike].actions[0]].layers)
-                for (const auto& entry : layer.frames)
-                    for (const auto& part : project.frames[entry.frame].clips) {
-                        tessel::StudioClip& clip = project.clips[part.clip];
-                        clip.srcW = 36;
-                        clip.srcH = 2;
-                        tessel::StudioPicture& art = project.images[clip.image].picture;
-                        art.width = 36;
-                        art.height = 2;
-                        art.caption.clear();
-                        art.colour = 0xFFE04040;
-                    }
-        };
-    }
-};
-
-TEST_F(LimitSaleShot, TheSaleAsAPlayerSeesIt) {
+TEST_F(LimitSale, TheSaleAsAPlayerSeesIt) {
     openSale();
     data->m_mapBuyStatus[Sale::kDailySale].boughtCount = 1;
     data->m_mapBuyStatus[Sale::kVipSale].boughtCount = 3;
     ASSERT_NE(showSale(), nullptr);
-    // The strike line crosses each row's normal price on purpose.
-    for (const char* normal : {"5", "50", "500"})
-        screen.allowCovered(normal);
     shoot("limit_sale");
 }
 

@@ -5,6 +5,7 @@
 #include "rank_screen.h"
 
 #include <climits>
+#include <iterator>
 
 #include "CAction.h"
 #include "ConfigManager.h"
@@ -126,6 +127,42 @@ TEST_F(SectRankRowsTest, Rows) {
         EXPECT_NE(mine->m_sValueText.find("后可得\n20荣誉和5声望"), std::string::npos)
             << "the own row takes the first covering row";
         EXPECT_NE(rowOfRank(scene, 7)->m_sValueText.find("30荣誉和6声望"), std::string::npos) << "another row the last";
+    }
+    {
+        SCOPED_TRACE("members' names as typed: the row's name run, then its pay line; the picked card's name");
+        const std::vector<ScreenHarness::TypedText>& typed = ScreenHarness::typedTexts();
+        // Ranks 1 and 2 take the first pay row, 3 the last covering one, 4 none.
+        const char* const pays[] = {"20荣誉和5声望", "20荣誉和5声望", "30荣誉和6声望", "0荣誉和0声望"};
+        ASSERT_EQ(std::size(pays), typed.size());
+        data->m_stConfData.pvpCDAwards[kSect] = {pay(1, 4, 20, 5), pay(3, 4, 30, 6)};
+        std::vector<ORVL::TArenaUserData> users = ladder(9, 5);
+        for (ORVL::TArenaUserData& u : users) {
+            if (u.rank <= static_cast<int32_t>(typed.size())) {
+                u.name = typed[static_cast<size_t>(u.rank - 1)].typed;
+                u.appearance = 2;
+            }
+        }
+        answerLadder(users, 5);
+        data->m_nArenaValue = 5;
+        RankContestScene* scene = openContest();
+        ASSERT_NE(scene, nullptr);
+        const uint32_t green = 0xFF00FF00u;
+        const uint32_t level2 = static_cast<uint32_t>(ConfigManager::getColorByLevel(2));
+        for (size_t i = 0; i < typed.size(); ++i) {
+            SCOPED_TRACE(typed[i].what);
+            const int32_t rank = static_cast<int32_t>(i + 1);
+            RankRoleListItem* row = rowOfRank(scene, rank);
+            ASSERT_NE(row, nullptr);
+            // The name's line ends at the game's own break before the pay line.
+            StringItem* value = row->m_pValueLabel;
+            EXPECT_EQ(ScreenHarness::textRuns(value),
+                      ScreenHarness::wrappedAsDrawn(
+                          value, {{"         " + typed[i].shown, 16, level2, 2}, {pays[i], 16, green, 1}}));
+            ASSERT_NO_FATAL_FAILURE(tapRow(scene, row));
+            ASSERT_NE(scene->m_pTargetCard, nullptr);
+            StringItem* card = scene->m_pTargetCard->m_pNameLabel;
+            EXPECT_EQ(ScreenHarness::textRuns(card), ScreenHarness::typedRuns(card, typed[i], 18, level2));
+        }
     }
     {
         SCOPED_TRACE("the own card: the main hero unmirrored with the team's summed power; the opponent mirrored");

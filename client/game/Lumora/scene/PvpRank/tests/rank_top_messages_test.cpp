@@ -9,6 +9,7 @@
 
 #include "CABase.h"
 #include "CScene.h"
+#include "ConfigManager.h"
 #include "PvpChallengeConfirmPanel.h"
 #include "RankFightPanel.h"
 #include "RankMsgPanel.h"
@@ -111,6 +112,24 @@ TEST_F(SectRankTopAndMessagesTest, Panels) {
             << "centred";
         ASSERT_NO_FATAL_FAILURE(tapSprite(scene->m_pRankFightPanel, RankFightPanel::kCloseSprite));
         EXPECT_FALSE(scene->hasPopComponent(scene->m_pRankFightPanel));
+
+        // Members' names as typed, each in its row's one run (rank 1 first).
+        const std::vector<ScreenHarness::TypedText>& typed = ScreenHarness::typedTexts();
+        top.users.clear();
+        for (size_t i = 0; i < typed.size(); ++i)
+            top.users.push_back(member(std::to_string(95 + i), static_cast<int32_t>(i + 1), typed[i].typed));
+        answerRecord(CMD_TOP_N_USER, top);
+        ASSERT_NO_FATAL_FAILURE(tapSprite(scene, RankContestScene::kTagTopList));
+        EXPECT_TRUE(settle());
+        const std::vector<Component*> rows = scene->m_pRankFightPanel->m_pList->getList();
+        ASSERT_EQ(rows.size(), typed.size());
+        const uint32_t level1 = static_cast<uint32_t>(ConfigManager::getColorByLevel(1));
+        for (size_t i = 0; i < typed.size(); ++i) {
+            SCOPED_TRACE(typed[i].what);
+            StringItem* name = dynamic_cast<RankTopItem*>(rows[i])->m_pNameLabel;
+            EXPECT_EQ(ScreenHarness::textRuns(name), ScreenHarness::typedRuns(name, typed[i], 18, level1));
+        }
+        ASSERT_NO_FATAL_FAILURE(tapSprite(scene->m_pRankFightPanel, RankFightPanel::kCloseSprite));
     }
     {
         SCOPED_TRACE("the selection's top list: the no-member toast, the list 35 right of its base");

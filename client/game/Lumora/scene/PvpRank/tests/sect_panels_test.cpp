@@ -232,6 +232,34 @@ TEST_F(SectRankPanelsTest, Panels) {
         closePopups(s);
     }
     {
+        SCOPED_TRACE("players' names as typed on the member rows and as the master, each in its label's one run");
+        const std::vector<ScreenHarness::TypedText>& typed = ScreenHarness::typedTexts();
+        data->m_vArenaOpponents.clear();
+        for (size_t i = 0; i < typed.size(); ++i)
+            data->m_vArenaOpponents.push_back(member(105, static_cast<int32_t>(11 + i), typed[i].typed));
+        full->show();
+        ASSERT_EQ(full->m_vRows.size(), typed.size());
+        // The size and colour of a row without a tag: a tag at a label's start would change its own.
+        const int rowSize = full->m_vRows.back()->m_pNameLabel->getFontHeight();
+        const uint32_t rowColour = full->m_vRows.back()->m_pNameLabel->getFrontColor();
+        for (size_t i = 0; i < typed.size(); ++i) {
+            SCOPED_TRACE(typed[i].what);
+            StringItem* name = full->m_vRows[i]->m_pNameLabel;
+            EXPECT_EQ(ScreenHarness::textRuns(name), ScreenHarness::typedRuns(name, typed[i], rowSize, rowColour));
+        }
+        closePopups(s);
+        StringItem* master = info->m_pMasterNameLabel;
+        const int masterSize = master->getFontHeight();
+        const uint32_t level2 = static_cast<uint32_t>(ConfigManager::getColorByLevel(2));
+        for (const ScreenHarness::TypedText& t : typed) {
+            SCOPED_TRACE(t.what);
+            data->m_vArenaTopN = {member(104, 1, t.typed)};
+            info->show(104);
+            EXPECT_EQ(ScreenHarness::textRuns(master), ScreenHarness::typedRuns(master, t, masterSize, level2));
+            closePopups(s);
+        }
+    }
+    {
         SCOPED_TRACE("the portrait's scale: the element's width over the picture's; 1 when either is 0");
         const struct {
             int base, picture;

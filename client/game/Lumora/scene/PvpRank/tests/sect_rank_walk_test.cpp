@@ -36,7 +36,6 @@
 #include "SectRankMsg.h"
 #include "StandinSectChoiceScenario.h"
 #include "StandinSectRankContestScenario.h"
-#include "StudioModel.h"
 
 namespace sectrankwalktest {
 namespace {
@@ -45,23 +44,10 @@ using namespace tessel;
 using hometest::HomeScreenTest;
 using screentest::ScreenHarness;
 
-// The own hero's figure on the own card (kind 1, no look) is a one-pixel marker in
-// the demo project, which other tests read as such; the walk's screenshot shows
-// a figure the size of the card's portrait in its place.
-const int kOwnFigureSprite = 560;
-const int kOwnFigureAction = 27000;
-const int32_t kPlayHero = 10001; // play's own hero, action 1 of the own pictures
+const int32_t kPlayHero = 10001; // play's own hero, whose figure the own card shows
 
 class SectRankWalkTest : public HomeScreenTest {
 protected:
-    void editOptions(ScreenHarness::Options& options) override {
-        options.editDemoProject = [](StudioProject& project) {
-            const size_t hero = static_cast<size_t>(kPlayHero - 10000);
-            if (project.sprites.size() > static_cast<size_t>(kOwnFigureSprite) &&
-                project.sprites[kOwnFigureSprite].actions.size() > hero)
-                project.sprites[kOwnFigureSprite].actions[hero] = kOwnFigureAction;
-        };
-    }
     // The screen kept as screenshots/sect-rank/<name>.png, checked to be painted and readable.
     void shoot(const std::string& name) {
         screen.setPixels(true);
@@ -180,11 +166,14 @@ TEST_F(SectRankWalkTest, TheSelectionAJoinTheLadderAFightAndThePanelsOfPlay) {
         screen.tickWithin(1500, [] { return false; });
         EXPECT_EQ(s->m_vTiles.size(), 10u) << "play's sects 101 to 111 open to the contest but one";
         ASSERT_NO_FATAL_FAILURE(closeWithBack(s, s->m_pPreSelectGroup));
-        // The fifth tile stands cut at the list's right edge, so the player sees it scrolls.
+        // The fifth tile stands cut at the list's right edge, so the player sees it
+        // scrolls: its rank and the words of its emblem and its sect's art.
         ASSERT_GE(s->m_vTiles.size(), 5u);
         StringItem* cut = s->m_vTiles[4]->m_pBestRankLabel;
         ASSERT_TRUE(cut != nullptr && cut->getString() != nullptr);
         screen.allowCut(cut->getString());
+        screen.allowCut("华山");
+        screen.allowCut("门派");
         shoot("selection");
     }
     RankContestScene* c = nullptr;

@@ -11,6 +11,7 @@
 #include "AwardIcons.h"
 #include "CAction.h"
 #include "ConfigManager.h"
+#include "HotDataKeys.h"
 #include "StringItem.h"
 #include "Toast.h"
 
@@ -88,6 +89,26 @@ TEST_F(RoleSpeech, TheExtraVitalityPicksThePreacherAndClosingToastsTheGain) {
         screen.tick(2);
         EXPECT_FALSE(speechShown());
         EXPECT_EQ(toastText(), row.toast);
+    }
+    {
+        SCOPED_TRACE("the first preacher's name as typed, in the name's one run");
+        const uint32_t level4 = static_cast<uint32_t>(ConfigManager::getColorByLevel(4));
+        for (const ScreenHarness::TypedText& t : ScreenHarness::typedTexts()) {
+            SCOPED_TRACE(t.what);
+            data()->m_vRankTab4List = ORVL::fixtures::preachers(3);
+            data()->m_vRankTab4List[0].values[ORVL::HOT_DATA_NICK] = t.typed;
+            data()->m_stProfile.dailyVitClaims.clear();
+            ASSERT_NO_FATAL_FAILURE(redraw());
+            queueSermon(26, {});
+            tapWorship(s);
+            ASSERT_NO_FATAL_FAILURE(answered(CMD_GET_DAILY_VIT, ++asked));
+            ASSERT_TRUE(speechShown());
+            EXPECT_EQ(ScreenHarness::textRuns(panel->m_pNameText),
+                      ScreenHarness::typedRuns(panel->m_pNameText, t, 18, level4));
+            screen.tap(790, 470);
+            screen.tick(2);
+            EXPECT_FALSE(speechShown());
+        }
     }
     {
         SCOPED_TRACE("screenshot");

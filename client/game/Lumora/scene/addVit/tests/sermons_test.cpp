@@ -10,6 +10,7 @@
 #include "BeautyMsg.h"
 #include "CAction.h"
 #include "CSprite.h"
+#include "HotDataKeys.h"
 #include "PlaceholderScene.h"
 #include "SceneRegistry.h"
 #include "SectRankMsg.h"
@@ -354,6 +355,21 @@ TEST_F(Sermons, ThePreachersAreAskedOnceADayAndFillTheirSlots) {
         ASSERT_NO_FATAL_FAILURE(redraw());
         EXPECT_EQ(preacherQueries(), 2u);
         EXPECT_EQ(data()->m_vRankTab4List.size(), 3u);
+    }
+    {
+        SCOPED_TRACE("the preachers' names as typed on their plates, each in the plate's one run");
+        const std::vector<ORVL::THotDataInfo> kept = data()->m_vRankTab4List;
+        for (const ScreenHarness::TypedText& t : ScreenHarness::typedTexts()) {
+            SCOPED_TRACE(t.what);
+            for (ORVL::THotDataInfo& preacher : data()->m_vRankTab4List)
+                preacher.values[ORVL::HOT_DATA_NICK] = t.typed;
+            ASSERT_NO_FATAL_FAILURE(redraw());
+            for (StringItem* name : s->m_pNameTexts)
+                EXPECT_EQ(ScreenHarness::textRuns(name), ScreenHarness::typedRuns(name, t, 18, 0xFFFFED9Bu));
+        }
+        data()->m_vRankTab4List = kept;
+        ASSERT_NO_FATAL_FAILURE(redraw());
+        EXPECT_EQ(preacherQueries(), 2u);
     }
     {
         SCOPED_TRACE("a general tapped: 60 while its team is stale, then the general screen in mode 3");

@@ -97,6 +97,9 @@ TEST_F(MeetBeautiesWalkTest, ThePlayersRoadFromTheHallThroughAPursue) {
         const int x = row->getX() - scene->m_pList->m_nClientX;
         EXPECT_GE(x, 0);
         EXPECT_LE(x + row->getWidth(), scene->m_pList->getWidth());
+        // Scrolled to her row, the list leaves the card before half past the screen's
+        // left edge, its mark of the intimate cut.
+        screen.allowCut("已缠绵");
         shoot("meet");
         // The odd rows stand 30 points lower; their state buttons still end inside the list.
         int buttons = 0;

@@ -29,6 +29,7 @@
 #include "SceneRegistry.h"
 #include "ScreenHarness.h"
 #include "StandinDefaultScenario.h"
+#include "StandinFriendsScenario.h"
 #include "StandinPlayScenario.h"
 #include "StandinScenarioWriter.h"
 #include "StandinServer.h"
@@ -53,6 +54,8 @@ protected:
         ASSERT_TRUE(screen.start(options)) << screen.error();
         standin::addEntries(server().scenario(), standin::playScenario());
         server().scenario().setAnyListedZone(true);
+        // play's friend operations change its friend book, as `make run`'s play.json does.
+        server().scenario().setFriendBook(standin::playFriendBook());
         // The neutral screen stays a placeholder whatever is built for its index.
         SceneRegistry::registerScene(kNeutralScene, {});
     }

@@ -88,6 +88,8 @@ TEST_F(HomeScreenTest, TheLoginRoadShowsTheHomeWithItsPartsInPlace) {
     }
     ASSERT_EQ(h->getPopComponentsCount(), 0);
     screen.tick(2);
+    // The folded strip leaves only its edge on the screen, the own head's word cut there.
+    screen.allowCut("主角");
     const ScreenHarness::Shot shot = screen.shoot("home", "home");
     ASSERT_TRUE(shot.ok()) << shot.problem;
     // The more button's dark back at its corner, drawn over the background.

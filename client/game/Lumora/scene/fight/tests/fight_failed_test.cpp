@@ -16,6 +16,7 @@
 #include "PlaceholderScene.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
+#include "ScreenHarness.h"
 #include "fight_result_fixture.h"
 
 namespace fighttest {
@@ -305,6 +306,18 @@ TEST_F(FailedTest, BarsListsAndThePvpPageFollowTheirRules) {
         // The opponent stands highest in meridians (60 of 100), but meridians are closed at these levels
         // for the candidate general: the seven-star term (70) is suggested.
         EXPECT_EQ(pvp->m_pGuideSprite->GetSubIndex(), 6);
+    }
+    // The opponent's hero names its side as the player typed the name, in the name's one run.
+    const uint32_t heroColour = static_cast<uint32_t>(
+        runner.harness().root()->getConfigManager()->getPetNameColor(10002, report.oppProfiles[0].soulLevel));
+    for (const screentest::ScreenHarness::TypedText& t : screentest::ScreenHarness::typedTexts()) {
+        SCOPED_TRACE(t.what);
+        report.oppProfiles[0].generalName = t.typed;
+        auto* pvp = failurePage<CFightPvpFailedPanel>(FIGHT_TYPE_PVP, report);
+        ASSERT_NE(pvp, nullptr);
+        StringItem* name = pvp->m_pAnalyPanel->m_pOppNameText;
+        EXPECT_EQ(screentest::ScreenHarness::textRuns(name),
+                  screentest::ScreenHarness::typedRuns(name, t, 18, heroColour));
     }
 
     // A score award of -15 toasts; one of 15 does not.

@@ -16,6 +16,7 @@
 #include "FightDialog.h"
 #include "FightUtil.h"
 #include "ResManager.h"
+#include "ScreenHarness.h"
 #include "sound_recorder.h"
 
 using namespace tessel;
@@ -389,6 +390,18 @@ TEST_F(FightPartsTest, AGeneralSpeakerOnTheRightSlidesInFromTheRightEdge) {
     EXPECT_TRUE(lumora_test::SoundRecorder::recorded().empty());
     dialog->hide();
     EXPECT_LT(scene->getComponentIndexOf(dialog), 0);
+
+    // A speaker's name from the report, as the player typed it, in the name's one run.
+    const uint32_t colour = static_cast<uint32_t>(
+        runner.harness().root()->getConfigManager()->getPetNameColor(speaker.generalId, speaker.classLvl));
+    for (const screentest::ScreenHarness::TypedText& t : screentest::ScreenHarness::typedTexts()) {
+        SCOPED_TRACE(t.what);
+        speaker.generalName = t.typed;
+        dialog->show(speaker, ORVL::fixtures::dialogLine(false, 0, 1), false);
+        StringItem* name = dialog->getNameLabel();
+        EXPECT_EQ(screentest::ScreenHarness::textRuns(name), screentest::ScreenHarness::typedRuns(name, t, 18, colour));
+        dialog->hide();
+    }
 }
 
 } // namespace

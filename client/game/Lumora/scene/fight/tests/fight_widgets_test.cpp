@@ -12,9 +12,11 @@
 #include "CProject.h"
 #include "CSprite.h"
 #include "CXFightCards.h"
+#include "ConfigManager.h"
 #include "FightNumbers.h"
 #include "FightUtil.h"
 #include "ImageText.h"
+#include "ScreenHarness.h"
 
 using namespace tessel;
 using namespace fighttest;
@@ -356,6 +358,24 @@ TEST_F(FightWidgetsTest, TheStatusPanelShowsClassUpFromSoulLevelFour) {
     scene->updateGeneralState(card(false, 0), false);
     EXPECT_STREQ(scene->getNameText(false)->getString(), "monster101");
     EXPECT_STREQ(scene->getLevelText(false)->getString(), "12");
+    // A player's own hero in a PvP fight goes by the player's name: as typed on either side, in the name's run.
+    manager()->getPKReport().fightType = FIGHT_TYPE_PVP;
+    data()->m_stPkReport.fightType = FIGHT_TYPE_PVP;
+    const uint32_t soul3 = static_cast<uint32_t>(ConfigManager::getColorByLevel(3));
+    for (bool isMe : {true, false}) {
+        CXHeroCard* player = card(isMe, 0);
+        player->setCardID(isMe ? 10001 : 10002);
+        player->setSoulLevel(3);
+        StringItem* name = scene->getNameText(isMe);
+        const int size = name->getFontHeight();
+        for (const screentest::ScreenHarness::TypedText& t : screentest::ScreenHarness::typedTexts()) {
+            SCOPED_TRACE(std::string(isMe ? "own: " : "opponent: ") + t.what);
+            player->setPetName(t.typed);
+            scene->updateGeneralState(player, isMe);
+            EXPECT_EQ(screentest::ScreenHarness::textRuns(name),
+                      screentest::ScreenHarness::typedRuns(name, t, size, soul3));
+        }
+    }
 }
 
 TEST_F(FightWidgetsTest, TheFirstHandBadgeLastsItsOwnTimeAndTheMarkStays) {

@@ -328,6 +328,20 @@ TEST_F(FeastScene, TheFeastsFillRowsOfTwoAndEachCellLooksAsItsFeastSays) {
         EXPECT_FALSE(cell->m_pEatenMark->isFocusable());
     }
     {
+        SCOPED_TRACE("the hosts' names as they typed them, each in its cell's one run");
+        const std::vector<ScreenHarness::TypedText>& typed = ScreenHarness::typedTexts();
+        league.addVits.clear();
+        for (size_t i = 0; i < typed.size(); ++i)
+            league.addVits.push_back(feastOf(static_cast<int32_t>(20 + i), 0, 5, {}, typed[i].typed));
+        showAgain();
+        ASSERT_EQ(cells().size(), typed.size());
+        for (size_t i = 0; i < typed.size(); ++i) {
+            SCOPED_TRACE(typed[i].what);
+            StringItem* host = cells()[i]->m_pHostText;
+            EXPECT_EQ(ScreenHarness::textRuns(host), ScreenHarness::typedRuns(host, typed[i], 18, 0xFFFFED9Bu));
+        }
+    }
+    {
         SCOPED_TRACE("no feasts: no rows");
         league.addVits.clear();
         showAgain();

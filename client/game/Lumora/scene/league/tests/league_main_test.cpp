@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <functional>
+#include <iterator>
 
 #include "CAction.h"
 #include "CCommAwardPanel.h"
@@ -135,6 +136,22 @@ TEST_F(LeagueMainSceneTest, TheAnnouncementCountDownMarksAndFeastEntryFollowTheL
         league.announcement = row.text;
         m->refresh();
         EXPECT_EQ(text(m->m_pNoticeText), row.shown) << "(joined)";
+    }
+    {
+        SCOPED_TRACE("what the leader typed: cut as any announcement, then shown as typed in the notice's one run");
+        const std::vector<ScreenHarness::TypedText>& typed = ScreenHarness::typedTexts();
+        const std::string cut[] = {"[meta fontSize=\"40\" font...", typed[1].shown, typed[2].shown, typed[3].shown};
+        ASSERT_EQ(std::size(cut), typed.size());
+        const int size = m->m_pNoticeText->getFontHeight();
+        const uint32_t colour = m->m_pNoticeText->getFrontColor();
+        for (size_t i = 0; i < typed.size(); ++i) {
+            SCOPED_TRACE(typed[i].what);
+            league.announcement = typed[i].typed;
+            m->refresh();
+            EXPECT_EQ(
+                ScreenHarness::textRuns(m->m_pNoticeText),
+                ScreenHarness::typedRuns(m->m_pNoticeText, {typed[i].what, typed[i].typed, cut[i]}, size, colour));
+        }
     }
     const struct {
         const char* what;
@@ -550,7 +567,8 @@ TEST_F(LeagueMainSceneTest, EachButtonDoesItsOneThingAndTheRepliesReachTheirPane
         EXPECT_EQ(queued(CMD_RECV_LEAGUE_EVENT_MSG), 1);
         ASSERT_TRUE(settle());
         run(400);
-        ASSERT_EQ(panel->m_pLeagueList->getList().size(), 1u) << "play's one league message";
+        ASSERT_EQ(panel->m_pLeagueList->getList().size(), ORVL::fixtures::leagueWorldEvents(0).at(1).size())
+            << "play's league events";
         ASSERT_NO_FATAL_FAILURE(tapSprite(panel, CLeagueDynamicInfoPanel::kCloseTag));
         EXPECT_FALSE(inPopups(panel));
         data->m_mapLeagueEventMsgs.clear();

@@ -463,6 +463,9 @@ TEST_F(CityBattlePiecesMap, TheDraggedMapShowsMarkersAndLinks) {
     screen.tick();
     EXPECT_EQ(map->getX(), -410);
     EXPECT_EQ(map->getY(), -100);
+    // Dragged so, the map passes a city's name plate under the phase bar, which
+    // stands over the map as the player drags it.
+    screen.allowOverlap("苏州", "宣战阶段,17:00停止宣战");
     screen.setPixels(true);
     screen.tick();
     const ScreenHarness::Shot shot = screen.shoot("map-dragged", "city-battle");

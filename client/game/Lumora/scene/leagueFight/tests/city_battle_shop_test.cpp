@@ -28,7 +28,6 @@
 #include "StandinServer.h"
 #include "StringItem.h"
 #include "StudioFormat.h"
-#include "StudioModel.h"
 #include "StudioDialog.h"
 #include "fake_clock.h"
 #include "sound_recorder.h"
@@ -265,36 +264,8 @@ TEST_F(CityBattlePiecesShop, ThePanelBoundsTheAmountByWhatIsLeftTodayOnButtonsAn
     }
 }
 
-// The demo's item icons are one-pixel marks; the shot shows the pill's icon as a picture.
-constexpr int kPillIconArt = 26064;
-void drawPillIcon(StudioProject& project) {
-    const size_t id = kPillIconArt;
-    if (project.sprites.size() <= 532u || project.sprites[532].actions.size() <= 5u || project.images.size() <= id ||
-        project.clips.size() <= id || project.frames.size() <= id || project.actions.size() <= id)
-        return;
-    StudioPicture& picture = project.images[id].picture;
-    picture.width = 60;
-    picture.height = 60;
-    picture.colour = 0xFF6A8A3A;
-    picture.label = -1;
-    picture.caption = u8"大还丹"; // the writer takes UTF-8
-    picture.fileName = "lf_shop_pill_icon.png";
-    StudioClip& clip = project.clips[id];
-    clip.empty = false;
-    clip.image = kPillIconArt;
-    clip.srcW = 60;
-    clip.srcH = 60;
-    project.frames[id].clips = {StudioFramePart{kPillIconArt, 0, 0}};
-    StudioLayer layer;
-    layer.frames = {StudioFrameEntry{1, kPillIconArt, false}};
-    project.actions[id].layers = {layer};
-    project.sprites[532].actions[5] = kPillIconArt;
-}
-
 TEST_F(CityBattlePiecesShop, TheTotalIsRedAboveTheYuanbaoAndBuyingSendsOneRequestAndClosesAtOnce) {
-    ScreenHarness::Options options;
-    options.editDemoProject = drawPillIcon;
-    ASSERT_NO_FATAL_FAILURE(start(150, options));
+    ASSERT_NO_FATAL_FAILURE(start(150));
     const ORVL::TCityProduceCF plenty = World::product(World::kHeldCity, World::kPill, 50, 70, 10, 0);
     {
         SCOPED_TRACE("the total against the yuanbao, both balances counted; buying is not blocked by it");

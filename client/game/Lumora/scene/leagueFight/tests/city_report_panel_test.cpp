@@ -602,6 +602,22 @@ TEST_F(CityMapReport, TheDuelRowsShowStreaksResultsAndTheOwnMark) {
         EXPECT_EQ(row.m_pRightResult->m_nId, results->GetAction(0)->m_nId) << "any result but 1: the right side won";
     }
     {
+        SCOPED_TRACE("both names as their players typed them, each in its label's one run");
+        const int size = rowAt<LFReportUserItem>(panel->m_pUserList, 0)->m_pLeftName->getFontHeight();
+        for (const ScreenHarness::TypedText& t : ScreenHarness::typedTexts()) {
+            SCOPED_TRACE(t.what);
+            ORVL::TLeaugeUserMatchPair d = R::streakDuels()[0];
+            d.userA.roleName = d.userB.roleName = t.typed;
+            LFReportUserItem row(screen.mainProject(), d, 0, 1, 1);
+            EXPECT_EQ(ScreenHarness::textRuns(row.m_pLeftName),
+                      ScreenHarness::typedRuns(row.m_pLeftName, t, size,
+                                               static_cast<uint32_t>(ConfigManager::getColorByLevel(d.userA.level))));
+            EXPECT_EQ(ScreenHarness::textRuns(row.m_pRightName),
+                      ScreenHarness::typedRuns(row.m_pRightName, t, size,
+                                               static_cast<uint32_t>(ConfigManager::getColorByLevel(d.userB.level))));
+        }
+    }
+    {
         SCOPED_TRACE("a refresh remakes the pictures once");
         auto* duel = rowAt<LFReportUserItem>(panel->m_pUserList, 0);
         const int before = duel->getComponentsCount();

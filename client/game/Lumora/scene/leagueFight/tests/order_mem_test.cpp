@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BaseList.h"
@@ -286,6 +287,27 @@ TEST_F(OrderMem, CellsShowStateCoverSlotNumberAndPlaces) {
         ORVL::TCityBattleLeaguerInfo empty;
         cell.bindData(empty, 3);
         EXPECT_EQ(cell.m_pPortrait, nullptr) << "freed: the portrait goes";
+    }
+    {
+        SCOPED_TRACE("members' names as typed, in the one run of the list row's and the slot's name");
+        ORVL::TCityBattleLeaguerInfo plain = member(2, 3, 2);
+        OrderMemListItem plainRow(s, project);
+        plainRow.bindData(plain);
+        OrderMemItem plainSlot(s, project);
+        plainSlot.bindData(plain, 3);
+        for (const ScreenHarness::TypedText& t : ScreenHarness::typedTexts()) {
+            SCOPED_TRACE(t.what);
+            ORVL::TCityBattleLeaguerInfo m = member(2, 3, 2);
+            m.roleName = t.typed;
+            OrderMemListItem row(s, project);
+            row.bindData(m);
+            OrderMemItem slot(s, project);
+            slot.bindData(m, 3);
+            for (auto [name, like] :
+                 {std::pair{row.m_pNameText, plainRow.m_pNameText}, std::pair{slot.m_pNameText, plainSlot.m_pNameText}})
+                EXPECT_EQ(ScreenHarness::textRuns(name),
+                          ScreenHarness::typedRuns(name, t, like->getFontHeight(), like->getFrontColor()));
+        }
     }
     {
         SCOPED_TRACE("a line's cells on its places 0, 1 and 2");
@@ -607,7 +629,8 @@ TEST_F(OrderMem, ScreenshotWhileEditing) {
     ASSERT_NO_FATAL_FAILURE(tapCandidate(s, W::kOuter));
     screen.setPixels(true);
     screen.tick(2);
-    screen.shoot("order-editing", "city-battle");
+    const ScreenHarness::Shot shot = screen.shoot("order-editing", "city-battle");
+    EXPECT_TRUE(shot.ok()) << shot.problem;
 }
 
 } // namespace ordermemtest

@@ -545,6 +545,8 @@ TEST_F(ChnlPointTest, PanelsShowTheirPointsCostsAndStocks) {
         tapPoint(2);
         ASSERT_TRUE(shownOnScene(shown->m_pInfoPanel));
         screen.tick(2);
+        // The line in training is drawn as far as its progress, cut there with its word.
+        screen.allowCut("脉2");
         const ScreenHarness::Shot shot = screen.shoot("meridian_point_training", "pet");
         EXPECT_TRUE(shot.ok()) << shot.problem;
     }

@@ -20,6 +20,7 @@
 #include "BeautyMsg.h"
 #include "EquipmentMsg.h"
 #include "GeneralMsg.h"
+#include "HotDataKeys.h"
 #include "List.h"
 #include "NumberEffects.h"
 #include "PetFixtures.h"
@@ -655,6 +656,33 @@ TEST_F(FormationActionsTest, EveryTapOpensItsTargetOrSaysWhyNot) {
              ASSERT_FALSE(ScreenHarness::spriteOf(s, 5)->isVisible());
              s->itemAction(ScreenHarness::spriteOf(s, 5), s);
              expectOkCancel(s, std::string("确定将") + petfix::kFriendNick + "移出好友队列吗？", 11015, 11016);
+         }},
+        {"sprite 5 on a friend's team: the nick as the friend typed it, within the message's one run",
+         [&] {
+             ORVL::THotDataInfo* friendHot = nullptr;
+             for (ORVL::THotDataInfo& f : d.m_vFriends)
+                 if (f.uid == petfix::kFriendUid)
+                     friendHot = &f;
+             ASSERT_NE(friendHot, nullptr);
+             const std::string kept = friendHot->values[ORVL::HOT_DATA_NICK];
+             for (const ScreenHarness::TypedText& t : ScreenHarness::typedTexts()) {
+                 SCOPED_TRACE(t.what);
+                 friendHot->values[ORVL::HOT_DATA_NICK] = t.typed;
+                 s = otherAt(1, 0);
+                 s->itemAction(ScreenHarness::spriteOf(s, 5), s);
+                 ASSERT_NE(s->m_pOkCancelDialog, nullptr);
+                 StringItem* message = nullptr;
+                 for (StringItem* label : screen.findAll<StringItem>(s->m_pOkCancelDialog))
+                     if (ScreenHarness::labelText(label).find("移出好友队列吗") != std::string::npos)
+                         message = label;
+                 ASSERT_NE(message, nullptr);
+                 const ScreenHarness::TypedText whole{t.what, t.typed, "确定将" + t.shown + "移出好友队列吗？"};
+                 EXPECT_EQ(
+                     ScreenHarness::textRuns(message),
+                     ScreenHarness::typedRuns(message, whole, message->getFontHeight(), message->getFrontColor()));
+                 settle(s);
+             }
+             friendHot->values[ORVL::HOT_DATA_NICK] = kept;
          }},
         {"sprite 6: the friend's beauties, not pushed, with the view mode and hot data",
          [&] {

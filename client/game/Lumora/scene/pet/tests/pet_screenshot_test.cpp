@@ -71,11 +71,14 @@ TEST_F(PetScreenTest, ScreenshotsOfTheOwnTeamAnEmptyPositionAndAnotherTeam) {
         const ORVL::TGeneralInfo general = f->m_pCommData->m_stTeamAllInfo.m_vTeamGenerals.at(1);
         f->refreshPetInfoList(general, 0);
         // Scrolled so that whole sections stand in the list: the level and
-        // aptitude sections, then the meridian and class-up ones.
+        // aptitude sections, then the meridian and class-up ones. The two first
+        // are a little taller than the list: the wash button's foot stands under
+        // its bottom edge.
         for (const auto& [offset, name] : {std::pair<int, const char*>{158, "formation-sections-level"},
                                            std::pair<int, const char*>{480, "formation-sections-class-up"}}) {
             f->m_pInfoList->setViewPortY(offset);
             f->m_pInfoList->updateView();
+            screen.allowCut("洗髓");
             shoot(name);
         }
         f->m_bLvExpOpen = f->m_bGeniusOpen = f->m_bChnlOpen = f->m_bClassUpOpen = false;

@@ -72,6 +72,24 @@ TEST_F(PetScreenTest, StatusLinesAndButtonsFollowTheTeamShown) {
         EXPECT_EQ(f->getMapAndPos("1703"), kKey18 + "闯荡关卡" + kWhite18 + config.getPveMapPosName(17, 3));
         EXPECT_EQ(labelText(f->m_pSourceLabel), f->getMapAndPos("1703"));
     }
+    {
+        SCOPED_TRACE("another player's nick as typed: the status line's own run and the hero's name");
+        const int nameSize = f->m_pNameLabel->getFontHeight();
+        const uint32_t appearance3 = static_cast<uint32_t>(ConfigManager::getColorByLevel(3));
+        for (const ScreenHarness::TypedText& t : ScreenHarness::typedTexts()) {
+            SCOPED_TRACE(t.what);
+            data()->saveHotData(hotData(kStrangerUid, t.typed, "0"));
+            TTeamAllInfo other = otherTeam(kStrangerUid);
+            f = showFormation(0, 1, 2, 0, &other);
+            ASSERT_EQ(f->m_nCurPetId, kHero);
+            EXPECT_EQ(ScreenHarness::textRuns(f->m_pStatusLabel),
+                      ScreenHarness::wrappedAsDrawn(f->m_pStatusLabel,
+                                                    {{t.shown, 18, 0xFFFFED9Bu, 1},
+                                                     {std::string("(") + kStrangerUid + ")", 18, 0xFFFFFFFFu, 1}}));
+            EXPECT_EQ(ScreenHarness::textRuns(f->m_pNameLabel),
+                      ScreenHarness::typedRuns(f->m_pNameLabel, t, nameSize, appearance3));
+        }
+    }
 }
 
 TEST_F(PetScreenTest, TheEventBannerAdvertisesTheFirstOpenUnfinishedEventOnce) {

@@ -181,6 +181,16 @@ TEST_F(GreetTest, APlayerShowsHisHeadNicknameAndLevelWhereHeHasThem) {
         }
         r->removeAllPopComponent();
     }
+    // Nicknames as their players typed them, each in the caption's one run.
+    for (const ScreenHarness::TypedText& t : ScreenHarness::typedTexts()) {
+        SCOPED_TRACE(t.what);
+        ASSERT_TRUE(askPlayers({standin::greetPlayer("7", t.typed, "3", "10001")}));
+        ASSERT_EQ(rows().size(), 1u);
+        StringItem* nick = rows()[0]->m_pItems[0]->m_pNickLabel;
+        ASSERT_NE(nick, nullptr);
+        EXPECT_EQ(ScreenHarness::textRuns(nick), ScreenHarness::typedRuns(nick, t, 18, 0xFFFFED9Bu));
+        r->removeAllPopComponent();
+    }
 }
 
 TEST_F(GreetTest, SendGreetsEachShownPlayerOnceAndCloseLeavesWithItsSound) {

@@ -151,11 +151,12 @@ TEST_F(MapStoryTest, LinesBeautyRewardAnimationsAndClose) {
         const uint32_t centre =
             shot.rgbAt(story->getX() + portrait->getX() + 12, story->getY() + portrait->getY() + 12);
         EXPECT_TRUE(ScreenHarness::nearRgb(centre, 0xD97A9A)) << std::hex << centre;
-        // Her name stands below the portrait, not on its bottom edge.
+        // Her name stands below the portrait, not on its bottom edge (the portrait's
+        // own caption aside).
         const int portraitBottom = story->getY() + portrait->getY() + portrait->getActionRect().bottom;
         int names = 0;
         for (const DrawnItem& item : screen.drawnFrame()) {
-            if (item.kind == DrawnItem::Text && item.text == "阿紫") {
+            if (item.kind == DrawnItem::Text && item.bakedIn.empty() && item.text == "阿紫") {
                 ++names;
                 EXPECT_GE(item.ink[1], portraitBottom);
             }

@@ -5,6 +5,8 @@
 // forms of a board larger than its scene.
 #include "arena_screen.h"
 
+#include <iterator>
+
 #include "CAwardItem.h"
 #include "ConfDefs.h"
 #include "List.h"
@@ -221,6 +223,34 @@ TEST_F(ArenaBoardTest, Board) {
             b->m_pPopPanel->hide();
         }
         data->m_stProfile.avatarLvl = A::kLevel;
+    }
+    {
+        SCOPED_TRACE("owners' names as typed: cut on the plates, whole on the confirm panel, each in its label's run");
+        using screentest::ScreenHarness;
+        using Runs = std::vector<ScreenHarness::TextRun>;
+        const std::vector<ScreenHarness::TypedText>& typed = ScreenHarness::typedTexts();
+        const std::string plates[] = {"[met...", "上\\n...", "上 ...", "王..."};
+        ASSERT_EQ(std::size(plates), typed.size());
+        data->m_stProfile.avatarLvl = 10;
+        for (size_t k = 0; k < typed.size(); ++k) {
+            SCOPED_TRACE(typed[k].what);
+            auto grid = fixture;
+            for (auto& row : grid)
+                for (ORVL::TMatrixGridInfo& cell : row)
+                    cell.name = typed[k].typed;
+            b = rebuild(grid);
+            for (const auto& row : b->m_vItemRows)
+                for (JieBiaoItem* cell : row)
+                    if (cell->m_pNameText != nullptr)
+                        EXPECT_EQ(ScreenHarness::textRuns(cell->m_pNameText), (Runs{{plates[k], 18, 0xFFFFED9Bu, 1}}));
+            tapCell(b->m_vItemRows[0][1]);
+            ASSERT_TRUE(b->hasPopComponent(b->m_pPopPanel));
+            StringItem* name = b->m_pPopPanel->m_pNameText;
+            EXPECT_EQ(ScreenHarness::textRuns(name), ScreenHarness::typedRuns(name, typed[k], 18, 0xFFFFED9Bu));
+            b->m_pPopPanel->hide();
+        }
+        data->m_stProfile.avatarLvl = A::kLevel;
+        b = rebuild(fixture);
     }
     {
         SCOPED_TRACE("header: the hub, the generals in mode 107, the perfect-robbery preview");

@@ -202,6 +202,27 @@ TEST_F(LeaderboardTest, ThePodiumTheRowsTheirDigitsAndTheOwnRank) {
         EXPECT_STREQ(item->m_pRankDigits->getString(), std::to_string(d.rank).c_str());
         EXPECT_EQ(item->m_pRankDigits->getX(), baseX(*item, RankItem::kStudioScene, RankItem::kDigitsBase) + d.shift);
     }
+    // Players' names as typed on the podium and in the rows: in the label's own size and colour, on one line.
+    const int podiumSize = s->m_pNameTexts[0]->getFontHeight();
+    const uint32_t podiumColour = s->m_pNameTexts[0]->getFrontColor();
+    const int rowSize = row(s, 0)->m_pNameText->getFontHeight();
+    const uint32_t rowColour = row(s, 0)->m_pNameText->getFrontColor();
+    for (const ScreenHarness::TypedText& t : ScreenHarness::typedTexts()) {
+        SCOPED_TRACE(t.what);
+        std::vector<ORVL::THotDataInfo> list = players(5);
+        for (ORVL::THotDataInfo& p : list)
+            p.values[ORVL::HOT_DATA_NICK] = t.typed;
+        cache(1, list, 57, 0);
+        ASSERT_NO_FATAL_FAILURE(tapTab(s, 2));
+        ASSERT_NO_FATAL_FAILURE(tapTab(s, 1));
+        ASSERT_TRUE(settle());
+        for (StringItem* name : s->m_pNameTexts)
+            EXPECT_EQ(ScreenHarness::textRuns(name), ScreenHarness::typedRuns(name, t, podiumSize, podiumColour));
+        ASSERT_EQ(s->m_pRankList->getList().size(), 2u);
+        for (size_t i = 0; i < 2; ++i)
+            EXPECT_EQ(ScreenHarness::textRuns(row(s, i)->m_pNameText),
+                      ScreenHarness::typedRuns(row(s, i)->m_pNameText, t, rowSize, rowColour));
+    }
 }
 
 TEST_F(LeaderboardTest, AShowingOpensTheTabItNamesOrTheLastOneShown) {

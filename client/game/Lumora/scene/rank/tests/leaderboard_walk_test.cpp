@@ -91,6 +91,9 @@ TEST_F(LeaderboardWalkTest, TheLeaderboardAndTheBloodBattleOnPlay) {
     EXPECT_STREQ(s->m_pMyRankText->getString(), "57");
     EXPECT_STREQ(s->m_pNameTexts[0]->getString(), "排行 1");
     EXPECT_NE(s->m_pHeads[0], nullptr);
+    // The list holds more rows than it shows: the last shown stands half under its
+    // bottom edge, its view button cut, so the player sees the list scrolls.
+    screen.allowCut("查看");
     shoot("leaderboard-record", "leaderboard");
 
     for (int tab : {RANK_TAB_ACHIEVEMENT, RANK_TAB_BEAUTY, RANK_TAB_FIGHT_POWER, RANK_TAB_RECORD}) {

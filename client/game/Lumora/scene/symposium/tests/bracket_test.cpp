@@ -24,6 +24,7 @@
 #include "CSymposiumListItem.h"
 #include "CSymposiumListWinBase.h"
 #include "ConfSects.h"
+#include "ConfigManager.h"
 #include "List.h"
 #include "SymposiumReportRequest.h"
 #include "tournament_screen.h"
@@ -208,6 +209,20 @@ TEST_F(TournamentRowsTest, EachRowShowsItsMatchOrStageByItsStatus) {
         EXPECT_EQ(plainText(card->m_pNameText), "侠客1001");
         EXPECT_EQ(card->m_pNameText->getFrontColor(), p.colour);
         EXPECT_EQ(plainText(card->m_pSectText), p.sectName);
+    }
+    // ---- players' names as typed on every row kind, each in its label's one run
+    const uint32_t level2 = static_cast<uint32_t>(ConfigManager::getColorByLevel(2));
+    for (const ScreenHarness::TypedText& t : ScreenHarness::typedTexts()) {
+        SCOPED_TRACE(t.what);
+        ORVL::TMatchPlayerDb m = match("1001", "1002", false);
+        m.player1 = player("1001");
+        m.player2 = player("1002");
+        m.player1.nickName = m.player2.nickName = t.typed;
+        plain->setFighterData(m);
+        slot->bindFighterData(m, false);
+        card->bindFighterData(m, true);
+        for (StringItem* name : {plain->m_pName1, plain->m_pName2, slot->m_pNameText, card->m_pNameText})
+            EXPECT_EQ(ScreenHarness::textRuns(name), ScreenHarness::typedRuns(name, t, 18, level2));
     }
 
     // ---- binding again replaces the avatars: one per player, the old ones gone

@@ -417,6 +417,25 @@ TEST_F(TournamentGuessPanelsTest, TopFourAndChampionCardsSelectByTheirRulesAndSe
         EXPECT_EQ(in.stake, 12000);
         EXPECT_EQ(toast(), "竞猜盟主成功");
     }
+    {
+        SCOPED_TRACE("players' names as typed on the cards, each in its label's one run");
+        const std::vector<ScreenHarness::TypedText>& typed = ScreenHarness::typedTexts();
+        ASSERT_EQ(typed.size(), 4u);
+        std::vector<ORVL::TWulinPlayer> four;
+        for (size_t i = 0; i < typed.size(); ++i) {
+            four.push_back(scored("p" + std::to_string(i), 10));
+            four.back().nickName = typed[i].typed;
+        }
+        data->m_vGuessPlayers4 = {matchPlayers(four[0], four[1]), matchPlayers(four[2], four[3])};
+        top = openGuess<TopGuessPanel>(s);
+        ASSERT_NE(top, nullptr);
+        ASSERT_EQ(uids(top), (std::vector<std::string>{"p0", "p1", "p2", "p3"}));
+        for (size_t i = 0; i < typed.size(); ++i) {
+            SCOPED_TRACE(typed[i].what);
+            StringItem* name = static_cast<GuessPlayerItem*>(cards(top)[i])->m_pName;
+            EXPECT_EQ(ScreenHarness::textRuns(name), ScreenHarness::typedRuns(name, typed[i], 18, 0xFFFFFFFFu));
+        }
+    }
 }
 
 TEST_F(TournamentGuessPanelsTest, MissingCandidatesAreAskedForOnceAndEveryPostRebuildsUntilHidden) {

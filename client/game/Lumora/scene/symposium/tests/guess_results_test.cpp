@@ -66,6 +66,14 @@ protected:
             out.push_back(pick(i, i % 2 == 0 ? 102 : 105));
         return out;
     }
+    // A pick for each of the texts players type, named with it.
+    static std::vector<ORVL::TWulinPlayer> typedPicks() {
+        const std::vector<ScreenHarness::TypedText>& typed = ScreenHarness::typedTexts();
+        std::vector<ORVL::TWulinPlayer> out = picks(static_cast<int>(typed.size()));
+        for (size_t i = 0; i < typed.size(); ++i)
+            out[i].nickName = typed[i].typed;
+        return out;
+    }
     static ORVL::TQuizDb quizOf(const std::vector<Bets>& bets) {
         ORVL::TQuizDb db;
         for (const Bets& b : bets)
@@ -498,6 +506,20 @@ TEST_F(TournamentGuessResultsTest, EachRowShowsItsBetByTheViewedTournamentPhaseA
         screen.tick(2);
         EXPECT_FALSE(onPopups(s, panel));
         EXPECT_EQ(scene(), s) << "the scene stays";
+    }
+    {
+        SCOPED_TRACE("a top-4 bet on players whose names hold what players type: each as typed, in its card's run");
+        ASSERT_NO_FATAL_FAILURE(view(true, 1800));
+        GuessDetailPanel* panel = open({Bets(kNumber).top4(typedPicks(), {1, 1}, 500)});
+        ASSERT_NE(panel, nullptr);
+        const std::vector<ScreenHarness::TypedText>& typed = ScreenHarness::typedTexts();
+        const auto card = cards<RetTopGuessItem>(rows(panel).top4);
+        ASSERT_EQ(card.size(), typed.size());
+        for (size_t i = 0; i < typed.size(); ++i) {
+            SCOPED_TRACE(typed[i].what);
+            StringItem* name = card[i]->m_pName;
+            EXPECT_EQ(ScreenHarness::textRuns(name), ScreenHarness::typedRuns(name, typed[i], 18, 0xFFFFED9Bu));
+        }
     }
 }
 

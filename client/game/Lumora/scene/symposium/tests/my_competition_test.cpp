@@ -102,6 +102,10 @@ TEST_F(TournamentMyCompetitionTest, TheOwnFightsOfTheViewedTournamentRoundByRoun
         EXPECT_EQ(panel->m_pList->getY(), base->getY());
         EXPECT_EQ(panel->getX(), (s->getWidth() - panel->getWidth()) / 2);
         EXPECT_EQ(panel->getY(), (s->getHeight() - panel->getHeight()) / 2);
+        // The third fight row stands half under the list's bottom edge, so the player
+        // sees the list scrolls: its heads', results' and watch button's words are cut.
+        for (const char* word : {"主角", "胜", "负", "观看"})
+            screen.allowCut(word);
         screen.setPixels(true);
         screen.tick(2);
         const ScreenHarness::Shot shot = screen.shoot("my-competition", "tournament");

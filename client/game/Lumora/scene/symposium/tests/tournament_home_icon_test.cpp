@@ -8,6 +8,7 @@
 #include "../../comm/tests/home_screen.h"
 
 #include <climits>
+#include <vector>
 
 #include "CSymposiumHomeIcon.h"
 #include "CSymposiumScene.h"
@@ -20,6 +21,7 @@ namespace {
 
 using namespace tessel;
 using hometest::HomeScreenTest;
+using screentest::ScreenHarness;
 
 class TournamentHomeIconTest : public HomeScreenTest {
 protected:
@@ -152,17 +154,22 @@ TEST_F(TournamentHomeIconTest, TheIconFollowsTheTournamentByTheServerTime) {
         keep("home-icon-countdown");
     }
 
-    // 174 brings the champion in the result period: within a second, state 3.
+    // 174 brings the champion in the result period: within a second, state 3; the name as typed, in its one run.
     struct Champion {
         const char* what;
         int32_t appearance;
         uint32_t colour;
-    } champions[] = {
-        {"appearance 3", 3, 0xFF3366FFu},
-        {"appearance 7", 7, 0xFFFFFFFFu},
-        {"appearance INT32_MIN", INT32_MIN, 0xFFFFFFFFu},
-        {"appearance INT32_MAX", INT32_MAX, 0xFFFFFFFFu},
+        ScreenHarness::TypedText name;
     };
+    const ScreenHarness::TypedText plain{"", "郭靖", "郭靖"};
+    std::vector<Champion> champions = {
+        {"appearance 3", 3, 0xFF3366FFu, plain},
+        {"appearance 7", 7, 0xFFFFFFFFu, plain},
+        {"appearance INT32_MIN", INT32_MIN, 0xFFFFFFFFu, plain},
+        {"appearance INT32_MAX", INT32_MAX, 0xFFFFFFFFu, plain},
+    };
+    for (const ScreenHarness::TypedText& t : ScreenHarness::typedTexts())
+        champions.push_back({t.what, 3, 0xFF3366FFu, t});
     for (const Champion& c : champions) {
         SCOPED_TRACE(c.what);
         at(s3 + 10);
@@ -170,7 +177,7 @@ TEST_F(TournamentHomeIconTest, TheIconFollowsTheTournamentByTheServerTime) {
         at(resultFrom + 1);
         expectState(icon, CSymposiumHomeIcon::kRunning);
         ORVL::TWulinPlayer champion = ORVL::fixtures::wulinPlayer("40001");
-        champion.nickName = "郭靖";
+        champion.nickName = c.name.typed;
         champion.petId = 32; // a portrait of kind 3
         champion.appearance = c.appearance;
         ASSERT_NO_FATAL_FAILURE(championArrives(champion));
@@ -180,7 +187,8 @@ TEST_F(TournamentHomeIconTest, TheIconFollowsTheTournamentByTheServerTime) {
         screen.advance(1000);
         screen.tick();
         expectState(icon, CSymposiumHomeIcon::kResult);
-        EXPECT_EQ(text(icon->m_pNameText), "郭靖");
+        EXPECT_EQ(ScreenHarness::textRuns(icon->m_pNameText),
+                  ScreenHarness::typedRuns(icon->m_pNameText, c.name, CSymposiumHomeIcon::kFontHeight, c.colour));
         EXPECT_EQ(icon->m_pNameText->m_nFrontColor, c.colour);
         ASSERT_NE(icon->m_pAvatar, nullptr);
         EXPECT_EQ(icon->m_pAvatar->getX(), 4);
