@@ -12,7 +12,7 @@
 #include "DataTypes.h"
 #include "ImageText.h"
 #include "LFCdItem.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "LFReportItem.h"
 #include "LFReportUserItem.h"
 #include "List.h"

@@ -11,7 +11,7 @@
 #include "CommData.h"
 #include "CommonUtils.h"
 #include "LFChallengeItem.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "List.h"
 #include "ListTeardown.h"
 #include "PanelLayout.h"

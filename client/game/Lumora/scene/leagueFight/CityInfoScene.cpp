@@ -14,7 +14,7 @@
 #include "CommonUtils.h"
 #include "JionStauts.h"
 #include "LFCityInfo.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "LeagueDb.h"
 #include "ListTeardown.h"
 #include "PanelLayout.h"

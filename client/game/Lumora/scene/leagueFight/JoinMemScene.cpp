@@ -15,7 +15,7 @@
 #include "ConfLeague.h"
 #include "HotDataKeys.h"
 #include "JoinMemLine.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "LeagueDb.h"
 #include "ListTeardown.h"
 #include "NoticeMsg.h"

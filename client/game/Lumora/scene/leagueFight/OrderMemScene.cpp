@@ -15,7 +15,7 @@
 #include "CommonUtils.h"
 #include "ConfLeague.h"
 #include "HotDataKeys.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "LeagueDb.h"
 #include "ListTeardown.h"
 #include "OrderMemItem.h"

@@ -20,7 +20,7 @@
 #include "CommonUtils.h"
 #include "ConfLeague.h"
 #include "FightPoint.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "LFReportPanel.h"
 #include "ListTeardown.h"
 #include "PanelLayout.h"

@@ -19,7 +19,6 @@
 #include "CommData.h"
 #include "CommandTable.h"
 #include "LMGameSystem.h"
-#include "LeastForms.h"
 #include "LoginSelectScene.h"
 #include "PlaceholderScene.h"
 #include "ProtocolData.h"
@@ -59,7 +58,6 @@ protected:
         // The neutral screen stays a placeholder whatever is built for its index.
         SceneRegistry::registerScene(kNeutralScene, {});
     }
-    void TearDown() override { LeastCheck::reset(); }
     // A case's own changes to the started client (an edited demo project).
     virtual void editOptions(ScreenHarness::Options&) {}
 

@@ -35,7 +35,7 @@
 #include "LFCityShop.h"
 #include "LFCityShopConfirmPanel.h"
 #include "LFCityShopItem.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "LFFullMap.h"
 #include "LFMapItem.h"
 #include "LFMapScene.h"
