@@ -554,8 +554,10 @@ TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFoundingAndTheMainScene)
         ASSERT_NE(panel, nullptr);
         ASSERT_GE(r->getPopComponentIndexOf(panel), 0);
         EXPECT_EQ(panel->m_nType, ResourceDonatePanel::kTypeGold);
+        shootScreen("donate-vouchers");
         ASSERT_NO_FATAL_FAILURE(tapSprite(panel, ResourceDonatePanel::kStoneTabTag, panel->getX(), panel->getY()));
         screen.tick();
+        shootScreen("donate-stone");
         ASSERT_NO_FATAL_FAILURE(tapSprite(panel->m_pStoneRow, DonateResource::kDonateTag,
                                           panel->getX() + panel->m_pStoneRow->getX(),
                                           panel->getY() + panel->m_pStoneRow->getY()));
