@@ -167,10 +167,16 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
     // The seven-day, login-gift, card and events icons (play's announcement is open).
     CCollectionWin* win = h->m_pCollectionWin;
     EXPECT_EQ(win->getCollectionNums(), 4);
+    bool shotCollection = false;
     auto tapIcon = [&](Component* icon) {
         if (!win->isVisible())
             tapSprite(h, 12);
         ASSERT_TRUE(win->isVisible());
+        if (!shotCollection) {
+            // Open over the home's buttons, the window's backing hides them.
+            shotCollection = true;
+            shoot("play-collection");
+        }
         ASSERT_TRUE(icon->isVisible());
         tapComponent(icon, win->getX() + win->m_pPage->getX(), win->getY() + win->m_pPage->getY());
     };
