@@ -50,15 +50,6 @@ protected:
         ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
         screen.tick();
     }
-    // Keeps the screen as screenshots/events/<name>.png and reads it back.
-    ScreenHarness::Shot shoot(const std::string& name) {
-        screen.setPixels(true);
-        screen.tick(2);
-        ScreenHarness::Shot shot = screen.shoot(name, "events");
-        EXPECT_TRUE(shot.ok()) << shot.problem;
-        screen.setPixels(false);
-        return shot;
-    }
     void tapPage(SceneBase* page, int sprite) {
         ASSERT_TRUE(screen.tapSprite(page, sprite, page->getX(), page->getY())) << "no sprite " << sprite;
         screen.tick();
@@ -111,7 +102,7 @@ TEST_F(EventsTurntablesWalkTest, OnPlayTheTurntablesDrawAndTheChainStepsClaimAnd
     EXPECT_EQ(awards->m_pList->m_vItems.size(), 5u) << "ten awards, two to a row";
     EXPECT_EQ(events->m_nInputLockCount, 0) << "no spin";
     screen.tick(12); // its 0.2 s scale-in
-    shoot("consume-ten-draws");
+    keepShot("consume-ten-draws", "events");
     CABase* plain = awards->getScene()->GetSprite(0);
     EXPECT_LE(plain->getX() + plain->getWidth(), awards->getWidth()) << "the plain button inside the panel";
     // Its plain button closes it.

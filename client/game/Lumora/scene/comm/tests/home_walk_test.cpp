@@ -77,14 +77,7 @@ namespace {
 class HomeWalkTest : public HomeScreenTest {
 protected:
     // Keeps the screen as screenshots/home/<name>.png and reads it back.
-    ScreenHarness::Shot shoot(const std::string& name) {
-        screen.setPixels(true);
-        screen.tick(2);
-        ScreenHarness::Shot shot = screen.shoot(name, "home");
-        EXPECT_TRUE(shot.ok()) << shot.problem;
-        screen.setPixels(false);
-        return shot;
-    }
+    ScreenHarness::Shot shoot(const std::string& name) { return keepShot(name, "home"); }
     // Back key: the home is on screen with nothing popped up, and the more
     // panel, when an entry closed it, done closing (0.2 s).
     void backHome() {
