@@ -145,6 +145,8 @@ void HubTurntableScene::buildLabels() {
         m_pDrawCountText->setFocusable(false);
         if (CABase* place = layoutElement(0, m_stLayout.drawCountElement))
             m_pDrawCountText->initBound(place);
+        // Counts at the int32 ends are wider than the place: they stay inside it.
+        m_pDrawCountText->setClipRectSetting(true);
         append(m_pDrawCountText);
         addToRecycleList(m_pDrawCountText);
     }
@@ -291,9 +293,13 @@ void HubTurntableScene::loadInfo() {
         return;
     }
     const Counters counters = countersOf(m_pCommData->m_stProfile.charge, m_stLayout.charge);
-    if (m_pDrawCountText != nullptr)
+    if (m_pDrawCountText != nullptr) {
         m_pDrawCountText->setString(
             (std::to_string(counters.draws) + "/" + std::to_string(drawsEarned(row, counters.total))).c_str());
+        // The text sizes the label to itself: back to its place, centred and clipped in it.
+        if (CABase* place = layoutElement(0, m_stLayout.drawCountElement))
+            m_pDrawCountText->setSize(place->getWidth(), m_pDrawCountText->getHeight());
+    }
     const int32_t now = m_pCommData->getServerNow();
     if (row.drawStart < now && now <= row.drawEnd)
         showOpenPeriod(row, cost);
