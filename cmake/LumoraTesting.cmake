@@ -36,6 +36,25 @@ set(LUMORA_TEST_ENV
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0")
 
+# lumora_test_pch(): one precompiled <gtest/gtest.h> for every test program.
+# Parsing it is about a second of each test program's compile, and most test
+# programs are one batch, so a header of their own would cost as much as it
+# saves. Made once, in the top folder's scope: the test programs share its
+# flags (-O0, no coverage, GTest's definitions; clang refuses a precompiled
+# header whose definitions or optimisation differ). Clang only.
+function(lumora_test_pch)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    return()
+  endif()
+  set(source ${CMAKE_BINARY_DIR}/lumora_test_pch.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// The precompiled gtest.h of the test programs.\n")
+  add_library(lumora_test_pch OBJECT ${source})
+  target_link_libraries(lumora_test_pch PRIVATE GTest::gtest Threads::Threads)
+  target_precompile_headers(lumora_test_pch PRIVATE <gtest/gtest.h>)
+  # Without its time stamp, so that the compiler cache can take the compiles that use it.
+  target_compile_options(lumora_test_pch PRIVATE -Xclang -fno-pch-timestamp)
+endfunction()
+
 function(lumora_test name)
   # LOCK names a resource that tests of different programs must not use at once
   # (xvfb-run -a picks its display number racily: two at once can pick the same).
@@ -47,6 +66,9 @@ function(lumora_test name)
   add_executable(${name} ${T_SOURCES})
   set_property(TARGET ${name} PROPERTY UNITY_BUILD ${LUMORA_UNITY})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+  if(TARGET lumora_test_pch)
+    target_precompile_headers(${name} REUSE_FROM lumora_test_pch)
+  endif()
   # The environment goes through `env` as the test's launcher: gtest_discover_tests
   # cannot pass a list-valued ENVIRONMENT property (only its first entry arrives).
   # Later assignments win, so the test's own ENV overrides the defaults.

@@ -12,7 +12,10 @@ step, so ninja still sees every header.
 
 Usage (as CMAKE_<LANG>_COMPILER_LAUNCHER): gbk_literals.py [ccache] COMPILER ARGS...
 Anything but a single-source `-c` compile (configure checks, -E, linking) runs
-unchanged.
+unchanged, and so does the compile of a precompiled header: the one there is
+(the test programs' gtest.h) holds system headers only, whose literals stay as
+written here anyway. A compile that uses it inlines and compiles with it: the
+inlined copies of its headers sit behind their include guards.
 """
 import os
 import re
@@ -154,7 +157,12 @@ def main(argv):
     if launch and os.path.basename(launch[0]).startswith("ccache"):
         cache, launch = launch[:1], launch[1:]
     compiler, args = launch[0], launch[1:]
-    if "-c" not in args or "-E" in args or args.count("-c") != 1:
+    if cache and "-include-pch" in args:
+        # ccache caches a compile with a precompiled header only when told that
+        # its definitions and time macros may go unhashed (the header is hashed).
+        sloppy = [s for s in os.environ.get("CCACHE_SLOPPINESS", "").split(",") if s]
+        os.environ["CCACHE_SLOPPINESS"] = ",".join(sloppy + ["pch_defines", "time_macros"])
+    if "-c" not in args or "-E" in args or args.count("-c") != 1 or "-emit-pch" in args:
         os.execvp((cache or [compiler])[0], cache + [compiler] + args)
     i = args.index("-c")
     if i + 1 >= len(args):

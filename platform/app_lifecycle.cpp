@@ -14,11 +14,19 @@ int appChooseLogicalHeight(int windowWidth, int windowHeight) {
 }
 
 void appShellStart(EventFace* instance, int windowWidth, int windowHeight, int backingWidth, int backingHeight) {
+    appShellStartInstance(instance, windowWidth, windowHeight);
+    appShellStartDisplay(backingWidth, backingHeight);
+}
+
+void appShellStartInstance(EventFace* instance, int windowWidth, int windowHeight) {
     if (instance != nullptr) {
         instance->setHeight(appChooseLogicalHeight(windowWidth, windowHeight));
     }
     appInit(instance);
     appStart();
+}
+
+void appShellStartDisplay(int backingWidth, int backingHeight) {
     appOnSizeChanged(backingWidth, backingHeight);
     doAppStatus(APP_STATUS_LAUNCHED, nullptr, nullptr);
 }

@@ -13,6 +13,10 @@ int appChooseLogicalHeight(int windowWidth, int windowHeight);
 // The first layout: the logical height from the window shape, appInit,
 // appStart, the backing size, then status 0 (launched).
 void appShellStart(EventFace* instance, int windowWidth, int windowHeight, int backingWidth, int backingHeight);
+// The same in two halves, for a shell that opens its display while the instance
+// starts: the first makes no GL call, the second needs the context current.
+void appShellStartInstance(EventFace* instance, int windowWidth, int windowHeight);
+void appShellStartDisplay(int backingWidth, int backingHeight);
 // Minimised: pause, status 7 (resign active), pause again, status 2 (background).
 void appShellMinimise();
 // Restored: resume, status 6 (foreground), resume again, status 1 (active).

@@ -2,7 +2,8 @@
 # The check that every source compiles alone, which the unity batches of both
 # builds cannot make: each source a change touches (added or edited, or
 # including a header whose change drops an include) is parsed alone with its
-# batch's flags.
+# batch's flags; one the build compiles alone already (a library built one
+# object a source, a batch of one) is left to the build.
 # Usage: scripts/check-alone.sh [BUILD [BASE | --all]]
 #   BUILD  a configured build folder (default build/asan, after the test command)
 #   BASE   the change is BASE..HEAD plus the working tree's edits; default: the

@@ -8,7 +8,9 @@ not. Compiling every source alone again costs minutes, so this checks the
 sources a change touches: those it adds or edits, and those that include,
 directly or through other headers, a header whose change takes an include
 away. Each is parsed (`-fsyntax-only`) with the flags of the batch that
-compiles it in BUILD (its compile_commands.json).
+compiles it in BUILD (its compile_commands.json). A source that BUILD
+compiles on its own (a library built one object a source, or a batch of one)
+is left to that build, which has compiled it alone already.
 
 Usage: check_alone.py BUILD [--all | --base COMMIT]
   --base COMMIT  the change is COMMIT..HEAD and the working tree's edits
@@ -35,20 +37,25 @@ def git(repo, *args):
 
 
 def source_commands(build):
-    """Maps each source (absolute path) to (directory, argv without output and input)."""
+    """Maps each source (absolute path) to (directory, argv without output and
+    input, whether BUILD compiles it on its own)."""
     with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as f:
         entries = json.load(f)
     out = {}
     for e in entries:
         argv = shlex.split(e["command"]) if "command" in e else list(e["arguments"])
-        # Drop the output, the input and what writes dependency files.
-        keep, skip = [], False
-        for a in argv:
+        # Drop the output, the input, what writes dependency files and the
+        # precompiled header (it would include gtest.h for the source).
+        keep, skip = [], 0
+        for i, a in enumerate(argv):
             if skip:
-                skip = False
+                skip -= 1
+                continue
+            if a == "-Xclang" and argv[i + 1 : i + 2] in (["-include-pch"], ["-include"]):
+                skip = 3
                 continue
             if a in ("-o", "-c", "-MF", "-MT", "-MQ"):
-                skip = True
+                skip = 1
                 continue
             if a in ("-MD", "-MMD") or a == e["file"]:
                 continue
@@ -58,7 +65,10 @@ def source_commands(build):
             with open(e["file"], encoding="utf-8") as u:
                 sources = [os.path.normpath(p) for p in INCLUDE_RE.findall(u.read())]
         for s in sources:
-            out.setdefault(os.path.normpath(s), (e["directory"], keep))
+            s = os.path.normpath(s)
+            # A source compiled in a batch anywhere is checked with that batch's flags.
+            if s not in out or (out[s][2] and len(sources) > 1):
+                out[s] = (e["directory"], keep, len(sources) == 1)
     return out
 
 
@@ -145,13 +155,14 @@ def main():
     # A source this build does not compile (another platform's, a preset's own)
     # has no flags here; the build that compiles it is its check.
     unbuilt = sorted(f for f in wanted if f not in commands and f.startswith(repo))
-    todo = sorted(f for f in wanted if f in commands)
-    print("check-alone: %d sources (%s), %d not compiled by %s" % (len(todo), what, len(unbuilt), args.build),
-          flush=True)
+    alone = sorted(f for f in wanted if f in commands and commands[f][2])
+    todo = sorted(f for f in wanted if f in commands and not commands[f][2])
+    print("check-alone: %d sources (%s), %d not compiled by %s, %d compiled alone by it" % (
+        len(todo), what, len(unbuilt), args.build, len(alone)), flush=True)
     start = time.monotonic()
     failed = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        jobs = [pool.submit(check, s, *commands[s]) for s in todo]
+        jobs = [pool.submit(check, s, *commands[s][:2]) for s in todo]
         for j in concurrent.futures.as_completed(jobs):
             src, rc, err = j.result()
             if rc != 0:

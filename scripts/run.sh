@@ -9,13 +9,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 JOBS="${JOBS:-$(nproc)}"
 bash scripts/install-deps.sh
-cmake --preset release
-cmake --build --preset release -j "$JOBS"
-
 APP_BIN="${APP_BIN:-lumora}"
+cmake --preset release
+# What the run uses (and shot-check, CI's check of its screenshot), no more: the
+# benchmarks (`make bench` builds them) and the other client each cost a link
+# of the whole game.
+cmake --build --preset release -j "$JOBS" --target "$APP_BIN" standin-server standin_default_scenario \
+  lumora_demo_project lumora_fight_effect_project shot-check
 BIN=build/release/bin/$APP_BIN
 SERVER=build/release/bin/standin-server
-SCENARIO=build/release/bin/standin/play.json
+# The game stand-in's scenario: play, or the file STANDIN_SCENARIO names (README).
+SCENARIO="${STANDIN_SCENARIO:-build/release/bin/standin/play.json}"
 mkdir -p build/run
 
 standins_pid=""

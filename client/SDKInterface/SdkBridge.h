@@ -6,9 +6,9 @@
 // the payload during the post.
 //
 // The default bridge answers platform id 0 (the game's own-account login) and
-// does nothing else: no publisher SDK runs on this platform yet. Tests install
-// a fake (testing/FakeSdkBridge.h); the publisher SDK installs its own once it
-// is built. Main thread only.
+// does nothing else; it serves a program that installs no bridge. The game's
+// program installs the publisher SDK's (PzGameSdk, linux/PzGameSdk.h) before the
+// root starts, and tests install a fake (testing/FakeSdkBridge.h). Main thread only.
 #pragma once
 
 #include <cstdint>

@@ -71,7 +71,7 @@ LMGameSystem::LMGameSystem()
     CPCUtils::initNetwork();
     const TGateSetting gate = TGateSetting::fromSettings(static_cast<int>(s_vLaunchArgs.size()), s_vLaunchArgs.data());
     appLog("LMGameSystem: game server gate %s, port %d", gate.url.c_str(), gate.port);
-    m_pProtocolTransfer = new ProtocolTransfer(gate.url.c_str());
+    m_pProtocolTransfer = new ProtocolTransfer(gate.url.c_str(), SceneManager::transferScreens());
     m_pProtocolTransfer->setURL(gate.url, gate.port);
     const TGateSetting platform =
         TGateSetting::platformFromSettings(static_cast<int>(s_vLaunchArgs.size()), s_vLaunchArgs.data());

@@ -41,8 +41,8 @@ const char* CCEditBox::getText(int& length) {
     return text != nullptr ? text : "";
 }
 
-// No operation sets a font name, so the size reaches the labels only through
-// a later font; the labels keep the box height until then.
+// The size reaches the labels only with a font name, which no operation sets,
+// so the labels keep the box height.
 void CCEditBox::setFontSize(int size) {
     m_nFontSize = size;
     if (!m_sFontName.empty() && m_pImpl != nullptr)

@@ -1,7 +1,8 @@
 // The shell's view of a window system: a table of display drivers (EGL pbuffer,
 // SDL2 window), the choice between them, framebuffer read-back and PNG
 // screenshots, and the SDL2 event translation (kept apart from the window so it
-// can be exercised without one). Main thread only.
+// can be exercised without one). Main thread only, but for the open of a driver
+// that can move its context (releaseContext, adoptContext).
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,11 @@ struct DisplayDriver {
     bool (*pumpEvents)();
     // Shows the frame just drawn.
     void (*present)();
+    // For a driver whose open may run on another thread: releases the context
+    // from the thread that opened it, then makes it current on the calling one
+    // (false when it cannot). Null: open runs on the main thread (a window).
+    void (*releaseContext)();
+    bool (*adoptContext)();
 };
 
 extern const DisplayDriver kEglDisplayDriver;

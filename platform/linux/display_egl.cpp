@@ -6,7 +6,9 @@
 //   - clear the pbuffer once, as a new framebuffer is cleared;
 //   - end the loop on SIGINT or SIGTERM, which the shell treats as a close;
 //   - on close, release the context, surface and display, so no driver thread
-//     outlives it.
+//     outlives it;
+//   - open on any thread: the shell opens it beside the instance's start, then
+//     moves the context to the main thread (release, adopt).
 // Does not:
 //   - produce any input (no touches, no keys) or life-cycle changes;
 //   - pace frames or show anything: presenting is a swap that a pbuffer ignores.
@@ -141,6 +143,17 @@ void eglPresent() {
     eglSwapBuffers(g_display, g_surface);
 }
 
+void eglReleaseContext() {
+    eglMakeCurrent(g_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+}
+
+bool eglAdoptContext() {
+    if (!eglMakeCurrent(g_display, g_surface, g_surface, g_context))
+        return fail("eglMakeCurrent on the main thread");
+    return true;
+}
+
 } // namespace
 
-const DisplayDriver kEglDisplayDriver = {"egl", eglOpen, eglClose, eglBackingSize, eglPumpEvents, eglPresent};
+const DisplayDriver kEglDisplayDriver = {"egl",         eglOpen,    eglClose,          eglBackingSize,
+                                         eglPumpEvents, eglPresent, eglReleaseContext, eglAdoptContext};

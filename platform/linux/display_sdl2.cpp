@@ -202,7 +202,8 @@ void sdlPresent() {
 
 } // namespace
 
-const DisplayDriver kSdl2DisplayDriver = {"sdl2", sdlOpen, sdlClose, sdlBackingSize, sdlPumpEvents, sdlPresent};
+const DisplayDriver kSdl2DisplayDriver = {"sdl2",        sdlOpen,    sdlClose, sdlBackingSize,
+                                          sdlPumpEvents, sdlPresent, nullptr,  nullptr};
 
 int sdlKeyCode(int sdlKey) {
     switch (sdlKey) {

@@ -1,7 +1,8 @@
 // Ending an EGL display cleanly, shared by the EGL display driver and the tests'
 // EGL context: once released, no driver thread (llvmpipe's rasterizer and
 // compute pools) is alive, so nothing runs while the leak checker stops the
-// process at exit. Main thread only.
+// process at exit. On the thread whose context is current (the main thread,
+// or the one a failed open ran on).
 #pragma once
 
 #include <EGL/egl.h>

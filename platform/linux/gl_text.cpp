@@ -9,7 +9,8 @@
 // without Chinese glyphs is used only when neither has them, with a log line.
 // Glyphs are rendered from outlines in 256 greys; 1-bit bitmaps are read too.
 // Does not: bold, strike-out or font choice (accepted and ignored), kerning.
-// Main thread, GL context current for drawText.
+// Main thread, GL context current for drawText; the font alone may be loaded
+// from another thread first (glTextLoadFont).
 #include <GLES/gl.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -24,6 +25,7 @@
 #include "gl_draw_tap.h"
 #include "app_os.h"
 #include "gl_text_font.h"
+#include "gl_text_load.h"
 
 namespace {
 
@@ -64,13 +66,8 @@ std::string findFontFile() {
     return path;
 }
 
-// Loaded on first use and kept for the process's life.
-FontEngine& fontEngine() {
-    static FontEngine engine;
-    static bool tried = false;
-    if (tried)
-        return engine;
-    tried = true;
+FontEngine loadFontEngine() {
+    FontEngine engine;
     if (FT_Init_FreeType(&engine.library) != 0) {
         appLog("text: FreeType cannot start; texts measure 1 x 1 and draw nothing");
         engine.library = nullptr;
@@ -78,6 +75,14 @@ FontEngine& fontEngine() {
     }
     std::string path;
     engine.face = openTextFont(engine.library, {findFontFile(), kFontPath}, &path);
+    return engine;
+}
+
+// Loaded once and kept for the process's life. The shell's start-up thread may
+// be the first to ask (glTextLoadFont), so the load is a static's initialiser,
+// which a second caller waits for.
+FontEngine& fontEngine() {
+    static FontEngine engine = loadFontEngine();
     return engine;
 }
 
@@ -251,6 +256,10 @@ FT_Face openTextFont(FT_Library library, const std::vector<std::string>& candida
     path->clear();
     appLog("text: no font could be loaded (%s); texts measure 1 x 1 and draw nothing", kFontPath);
     return nullptr;
+}
+
+void glTextLoadFont() {
+    fontEngine();
 }
 
 bool renderGlyph(FT_Face face, uint32_t c) {

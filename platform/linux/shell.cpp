@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "EventFace.h"
@@ -19,6 +20,7 @@
 #include "app_os.h"
 #include "app_render.h"
 #include "display.h"
+#include "gl_text_load.h"
 
 namespace {
 
@@ -131,6 +133,42 @@ void clearBacking(int width, int height) {
     glScissor(globalScissorBox[0], globalScissorBox[1], globalScissorBox[2], globalScissorBox[3]);
 }
 
+// Opens the display and makes and starts the instance (the first layout but the
+// size report). The instance's construction and start make no GL call, so a
+// driver that may open on another thread (EGL: Mesa's start-up is most of the
+// first frame's wait) opens beside them, and the text font loads beside both;
+// the context then moves to this thread for the size report. A display that
+// does not open ends the started instance as a finish does.
+bool openAndStart(const DisplayDriver& driver, const ShellOptions& o, EventFace* (*factory)()) {
+    std::thread font(glTextLoadFont);
+    bool opened = false;
+    if (driver.adoptContext != nullptr) {
+        std::thread opener([&] {
+            opened = driver.open(o.width, o.height);
+            if (opened)
+                driver.releaseContext();
+        });
+        appShellStartInstance(factory(), o.width, o.height);
+        opener.join();
+        opened = opened && driver.adoptContext();
+    } else {
+        opened = driver.open(o.width, o.height);
+        if (opened)
+            appShellStartInstance(factory(), o.width, o.height);
+    }
+    font.join();
+    if (!opened) {
+        if (getAppInstance() != nullptr)
+            appFinish();
+        return false;
+    }
+    int backingW = 0;
+    int backingH = 0;
+    driver.backingSize(&backingW, &backingH);
+    appShellStartDisplay(backingW, backingH);
+    return true;
+}
+
 } // namespace
 
 std::string chooseDisplayName(const std::string& option, std::string* reason) {
@@ -190,15 +228,10 @@ int appMain(int argc, char** argv, EventFace* (*factory)()) {
     if (!o.data.empty()) {
         appSetAppDataRoot(o.data);
     }
-    if (!driver->open(o.width, o.height)) {
+    if (!openAndStart(*driver, o, factory)) {
         appLog("lumora: the %s display could not be opened", driver->name);
         return 1;
     }
-
-    int backingW = 0;
-    int backingH = 0;
-    driver->backingSize(&backingW, &backingH);
-    appShellStart(factory(), o.width, o.height, backingW, backingH);
 
     FrameClock clock;
     std::vector<uint8_t> shot;
@@ -206,6 +239,8 @@ int appMain(int argc, char** argv, EventFace* (*factory)()) {
     int shotH = 0;
     int shotFrame = 0;
     bool closed = false;
+    int backingW = 0;
+    int backingH = 0;
     for (int ticks = 0; o.frames < 0 || ticks < o.frames;) {
         if (!driver->pumpEvents()) {
             closed = true;

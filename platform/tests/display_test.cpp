@@ -4,8 +4,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -289,6 +291,29 @@ TEST_F(ShellRunTest, BadOptionsAndUnknownDriversStopBeforeAnythingStarts) {
     }
     EXPECT_TRUE(g_run.statuses.empty());
     EXPECT_EQ(g_run.handles, 0);
+}
+
+// The instance is made and started while the display opens; when the display
+// then fails (here: Mesa finds no driver), the started instance is finished and
+// the run fails without a launch status or a tick.
+TEST_F(ShellRunTest, ADisplayThatDoesNotOpenFinishesTheStartedInstance) {
+    const std::string noDrivers = tempPath("no-drivers");
+    ASSERT_EQ(mkdir(noDrivers.c_str(), 0700) == 0 || errno == EEXIST, true);
+    const char* old = std::getenv("LIBGL_DRIVERS_PATH");
+    const std::string kept = old != nullptr ? old : "";
+    setenv("LIBGL_DRIVERS_PATH", noDrivers.c_str(), 1);
+    const int status = run({"--display=egl", "--frames", "1"});
+    if (old != nullptr)
+        setenv("LIBGL_DRIVERS_PATH", kept.c_str(), 1);
+    else
+        unsetenv("LIBGL_DRIVERS_PATH");
+    rmdir(noDrivers.c_str());
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(g_run.statuses.empty()) << "no launch status without a display";
+    EXPECT_EQ(g_run.handles, 0);
+    EXPECT_TRUE(g_run.exited);
+    EXPECT_TRUE(g_run.destroyed);
+    EXPECT_EQ(getAppInstance(), nullptr);
 }
 
 TEST(DisplayChoice, OptionThenEnvironmentThenPresenceOfADisplay) {

@@ -26,6 +26,8 @@ const char kPlayCityWestName[] = "白虎堂";
 const char kPlayCitySouthName[] = "朱雀门";
 const char* const kPlayCityWestFighters[4] = {"66001", "66002", "66003", "66004"};
 const char kPlayLayoutRefusedText[] = "布阵有变，请重新调整后保存";
+const char kPlayDeclareRefusedText[] = "该城池无法宣战";
+const char kPlayShopRefusedText[] = "今日已无法购买该商品";
 
 namespace standin_city_battle_scenario {
 
@@ -48,6 +50,14 @@ const int32_t kHotNick = 2;
 const int32_t kHotPortrait = 3;
 const int32_t kHotPower = 4;
 const int32_t kHotVariant = 14;
+// The declaration's city; the purchase's city, product and count.
+const int kDeclareCityTag = 2;
+const int kBuyCityTag = 2;
+const int kBuyProductTag = 3;
+const int kBuyCountTag = 4;
+const int32_t kPostRewardCategory = 6;
+const int32_t kPacketRewardKind = 1;
+const int32_t kPostRewardIcon = 46;
 // The layout request's city, field and user ids.
 const int kLayoutCityTag = 2;
 const int kLayoutFieldTag = 3;
@@ -269,6 +279,44 @@ ORVL::TCityInfo city(int32_t id, int32_t defenceShift = 0) {
     return c;
 }
 
+// The value of a city battle key of kKeys, "" when it has none.
+const char* setting(const std::string& key) {
+    for (const auto& [name, value] : kKeys)
+        if (key == name)
+            return value;
+    return "";
+}
+
+// 279 keyed by city, product and count: every count of an own city's product that
+// today's limit leaves (less what the player bought today) and the yuanbao pays.
+std::vector<ScenarioEntry> purchaseReplies(const ORVL::TProfileDb& profile, const ORVL::TLoginDataOut& login) {
+    std::vector<ScenarioEntry> out;
+    for (const Product& p : kProducts) {
+        if (city(p.cityId).ownerLeagueId != kPlayCityOwnLeague)
+            continue;
+        int64_t before = 0;
+        const auto cityBuys = profile.cityProductBuys.find(p.cityId);
+        if (cityBuys != profile.cityProductBuys.end() && cityBuys->second.count(p.itemId) != 0)
+            before = cityBuys->second.at(p.itemId);
+        const auto held = login.items.find(p.itemId);
+        const int64_t items = held == login.items.end() ? 0 : held->second;
+        for (int64_t count = 1; before + count <= p.dailyLimit && count * p.price <= login.yuanBao; ++count) {
+            ORVL::TBuyCityProduceParamOut bought;
+            bought.purchase.balanceFlag = 0;
+            bought.purchase.saleItemId = p.itemId;
+            bought.purchase.buyStatus.boughtCount = static_cast<int32_t>(before + count);
+            bought.notify.changes[kNotifyItems][p.itemId] = std::to_string(items + count);
+            bought.notify.changes[kNotifyItems][kYuanBaoItem] = std::to_string(login.yuanBao - count * p.price);
+            out.push_back(
+                keyedBy(kBuyCityTag, std::to_string(p.cityId),
+                        keyedBy(kBuyProductTag, std::to_string(p.itemId),
+                                keyedBy(kBuyCountTag, std::to_string(count), recordReply(kCmdProductBuy, bought)))));
+        }
+    }
+    out.push_back(recordReply(kCmdProductBuy, ORVL::TBuyCityProduceParamOut(), kPlayShopRefusedCode));
+    return out;
+}
+
 ORVL::TPKReport fightReport(const ORVL::TProfileDb& profile, const ORVL::TLoginDataOut& login) {
     ORVL::fixtures::PkReportBuilder report;
     report.result(1).fightType(kArenaReportFightType);
@@ -316,7 +364,20 @@ void addPlayCityBattleConf(ORVL::TConfData& conf) {
         packet.items.push_back(item);
     }
     conf.packetInfos[kPlayCityRewardPacket] = packet;
+    // The cities the fixtures leave without post rewards get them, so every city's panel shows its own.
+    for (int32_t id = 1; id <= ORVL::fixtures::kCityBattleCityCount; ++id) {
+        std::vector<ORVL::TCityBattleRewardCF>& posts = conf.cityBattleRewards[id][scb::kPostRewardCategory];
+        if (!posts.empty())
+            continue;
+        for (const auto& [post, amount] : kPlayCityPostRewards) {
+            ORVL::TCityBattleRewardCF row = scb::weeklyRow(scb::kPacketRewardKind, scb::kPostRewardIcon, amount * id);
+            row.post = post;
+            posts.push_back(row);
+        }
+    }
     conf.errorMessages[kPlayLayoutRefusedCode] = kPlayLayoutRefusedText;
+    conf.errorMessages[kPlayDeclareRefusedCode] = kPlayDeclareRefusedText;
+    conf.errorMessages[kPlayShopRefusedCode] = kPlayShopRefusedText;
     for (const scb::Product& p : scb::kProducts) {
         ORVL::TCityProduceCF row;
         row.cityId = p.cityId;
@@ -455,18 +516,26 @@ std::vector<ScenarioEntry> playCityBattleReplies(const std::string& uid, const O
     repaired.actionCount = 1;
     out.push_back(recordReply(scb::kCmdRepair, repaired));
 
-    // A third declaration: the own league's record with the city added (the
-    // player's sign-in kept), the city's challengers with the own league, the
-    // league's funds after the cost.
-    ORVL::TEnterCityBattleOut joined;
-    joined.leagueBattleInfo = signedIn;
-    ORVL::TCityBattleSceneInfo declared;
-    declared.cityId = kPlayDeclaredNext;
-    joined.leagueBattleInfo.warCities.push_back(declared);
-    joined.city = scb::city(kPlayDeclaredNext);
-    joined.city.challengerLeagueIds.push_back(kPlayCityOwnLeague);
-    joined.leagueFunds = playFoundedLeague(uid).funds;
-    out.push_back(recordReply(scb::kCmdJoin, joined));
+    // A third declaration on any city the league neither holds nor has declared on:
+    // the own league's record with the city added (the player's sign-in kept), the
+    // city's challengers with the own league, the league's funds after the cost.
+    const int64_t cost = std::strtol(scb::setting("city_battle_yuanbao"), nullptr, 10);
+    const int64_t funds = playFoundedLeague(uid).funds;
+    for (int32_t id = 1; id <= ORVL::fixtures::kCityBattleCityCount; ++id) {
+        const ORVL::TCityInfo target = scb::city(id);
+        if (target.ownerLeagueId == kPlayCityOwnLeague || scb::holds(target.challengerLeagueIds, kPlayCityOwnLeague))
+            continue;
+        ORVL::TEnterCityBattleOut joined;
+        joined.leagueBattleInfo = signedIn;
+        ORVL::TCityBattleSceneInfo declared;
+        declared.cityId = id;
+        joined.leagueBattleInfo.warCities.push_back(declared);
+        joined.city = target;
+        joined.city.challengerLeagueIds.push_back(kPlayCityOwnLeague);
+        joined.leagueFunds = static_cast<int32_t>(std::clamp<int64_t>(funds - cost, 0, INT32_MAX));
+        out.push_back(keyedBy(scb::kDeclareCityTag, std::to_string(id), recordReply(scb::kCmdJoin, joined)));
+    }
+    out.push_back(recordReply(scb::kCmdJoin, ORVL::TEnterCityBattleOut(), kPlayDeclareRefusedCode));
     out.push_back(bareReply(scb::kCmdSign, signedIn));
 
     // The layout as sent, for the layouts a player makes from the record's in a
@@ -487,17 +556,8 @@ std::vector<ScenarioEntry> playCityBattleReplies(const std::string& uid, const O
         joint[field] = playCityLeaguePairs(field);
     out.push_back(bareReply(scb::kCmdLeaguePairsJoint, joint));
 
-    // The purchase: one of the first product, its price off the yuanbao.
-    ORVL::TBuyCityProduceParamOut bought;
-    bought.purchase.balanceFlag = 0;
-    bought.purchase.saleItemId = kPlayCityProductItem;
-    bought.purchase.buyStatus.boughtCount = 1;
-    const auto held = login.items.find(kPlayCityProductItem);
-    bought.notify.changes[scb::kNotifyItems][kPlayCityProductItem] =
-        std::to_string((held == login.items.end() ? 0 : held->second) + 1);
-    bought.notify.changes[scb::kNotifyItems][scb::kYuanBaoItem] =
-        std::to_string(static_cast<int64_t>(login.yuanBao) - kPlayCityProductPrice);
-    out.push_back(recordReply(scb::kCmdProductBuy, bought));
+    for (ScenarioEntry& e : scb::purchaseReplies(profile, login))
+        out.push_back(std::move(e));
     return out;
 }
 

@@ -38,6 +38,12 @@ const int32_t kPlayRoyalCity = 13;
 const int32_t kPlayHeldCities[] = {7, 8, 10};
 const int32_t kPlayDeclaredCities[] = {11, 3};
 const int32_t kPlayDeclaredNext = 6;
+// 260 is keyed by the city (tag 2): every city the own league neither holds nor
+// has declared on is declared on as 6 is, its declaration paid from the league's
+// funds ("city_battle_yuanbao"); any other city is refused with
+// kPlayDeclareRefusedCode and its text.
+const int kPlayDeclareRefusedCode = 2601;
+extern const char kPlayDeclareRefusedText[];
 const int32_t kPlayDestroyedCity = 11;
 const int32_t kPlayRepairedCity = 7;
 // The layout (262) is answered with the signed-in record holding the layout sent,
@@ -53,17 +59,28 @@ extern const char kPlayLayoutRefusedText[];
 const int32_t kPlayCitySignMoment = 1773393000;
 // The west league's fighters the duels pit play's members against.
 extern const char* const kPlayCityWestFighters[4];
-// The products of the city shops (7: three, 8: two, 10: one, 11: one); the
-// purchase (279) buys the first one, kPlayCityProductItem, once.
+// The products of the city shops (7: three, 8: two, 10: one, 11: one). A
+// purchase (279) is keyed by city, product and count (tags 2 to 4): every count
+// of a product of an own city's shop up to its daily limit that the yuanbao
+// pays, answered with the count bought today, the items gained and the count
+// times the price off the yuanbao; any other purchase is refused with
+// kPlayShopRefusedCode and its text.
 const int32_t kPlayCityProductItem = 2101;
 const int32_t kPlayCityProductPrice = 50;
+const int kPlayShopRefusedCode = 2791;
+extern const char kPlayShopRefusedText[];
 const int32_t kPlayCityContribution = 10;
 // The holder's weekly reward packet of every city.
 const int32_t kPlayCityRewardPacket = 8201;
+// The post rewards (category 6) of the cities the fixtures leave without: the
+// leader's, the vice leader's and the other members' amounts, each times the city id.
+const int32_t kPlayCityPostRewards[3][2] = {{6, 5000}, {5, 3000}, {1, 1000}};
 
 // The thirteen cities, the five positions, rewards and relationships
 // (CityBattleFixtures.h) with weekly rewards of every city (the holder's funds and
-// kPlayCityRewardPacket, the others' funds), the shops' products and their items, and in the shared
+// kPlayCityRewardPacket, the others' funds), post rewards of cities 12 and 13 as
+// well (kPlayCityPostRewards by post, times the city id), the refusals' texts,
+// the shops' products and their items, and in the shared
 // and every zone's settings "city_battle_xz_max" 3, "city_battle_sign_tribute" 30,
 // the city panel's cost keys and the weekly time line (Friday 17:00, sign-in
 // 10800 s, layout 3600 s, bouts of 300 s).

@@ -17,7 +17,7 @@ namespace standin {
 namespace standin_entries_file {
 
 // Bumped whenever the layout below changes, so an older file reads as another stamp.
-const char kMagic[] = "standin-entries 1\n";
+const char kMagic[] = "standin-entries 2\n";
 
 void putU32(std::string& out, uint32_t v) {
     for (int i = 0; i < 4; ++i)
@@ -106,7 +106,11 @@ bool readEntry(Reader& in, ScenarioEntry& e) {
             return false;
         e.key[static_cast<int32_t>(tag)] = value;
     }
-    return in.flag(e.cycle) && in.marks(e.when);
+    uint32_t echoTag = 0;
+    if (!in.flag(e.cycle) || !in.marks(e.when) || !in.u32(echoTag))
+        return false;
+    e.reply.echoTag = static_cast<int32_t>(echoTag);
+    return true;
 }
 
 // FNV-1a: a stable short name for the executable's path.
@@ -170,6 +174,7 @@ std::string entriesBytes(const std::vector<ScenarioEntry>& entries, const std::s
         }
         out.push_back(e.cycle ? 1 : 0);
         putMarks(out, e.when);
+        putU32(out, static_cast<uint32_t>(e.reply.echoTag));
     }
     return out;
 }

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "HotDataKeys.h"
+#include "Jce.h"
+#include "SocialMsg.h"
+#include "StandinChatScenario.h"
 #include "StandinPlayScenario.h"
 
 namespace standin {
@@ -41,6 +44,13 @@ std::vector<ORVL::THotDataInfo> playRandomFriends() {
 
 ORVL::THotDataInfo playSearchablePlayer() {
     return sfs::friendsPlayer(kPlaySearchableUid, kPlaySearchableNick, 41, 4);
+}
+
+std::string playFriendBook() {
+    ORVL::TFriendGetListParamOut lists;
+    lists.friends = playFriends();
+    lists.requests = playFriendRequests();
+    return taf::jceBytes(lists);
 }
 
 void addPlayFriendConf(ORVL::TConfData& conf) {

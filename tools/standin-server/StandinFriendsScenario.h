@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "NoticeMsg.h"
@@ -30,5 +31,8 @@ std::vector<ORVL::THotDataInfo> playRandomFriends();
 ORVL::THotDataInfo playSearchablePlayer();
 // The friend limits, on the rows the VIP screen's rows made (call after them).
 void addPlayFriendConf(ORVL::TConfData& conf);
+// play's friend book (Scenario::setFriendBook): the friends of playFriends() and
+// the two requests, as play's friend list (58) answers them.
+std::string playFriendBook();
 
 } // namespace standin

@@ -9,6 +9,8 @@
 
 namespace standin {
 
+const char kPlayTurntableLimitText[] = "每日最多抽奖50次";
+
 namespace standinhubturntable {
 
 const int32_t kItemAward = 1;
@@ -54,8 +56,11 @@ void addPlayHubTurntableConf(ORVL::TConfData& conf) {
         b.item(kPlayConsumePrize + i, k::kConsumeNames[i]);
         b.item(kPlayChargePrize + i, k::kChargeNames[i]);
     }
-    b.commConf("charge_draw_times_limit", "每日最多抽奖50次");
     b.edit([](ORVL::TConfData& c) {
+        // A zone's own settings replace the shared ones, so every set carries the text.
+        c.commConf["charge_draw_times_limit"] = kPlayTurntableLimitText;
+        for (auto& zone : c.commConfByZone)
+            zone.second["charge_draw_times_limit"] = kPlayTurntableLimitText;
         c.consumeActives.push_back(k::row<ORVL::TConsumeActiveCF>(kPlayConsumeTurntable));
         c.chargeDrawActives.push_back(k::row<ORVL::TChargeDrawActiveCF>(kPlayChargeTurntable));
         c.consumeActiveGifts[kPlayConsumeTurntable] = k::gifts(kPlayConsumePrize);
@@ -85,10 +90,14 @@ std::vector<ScenarioEntry> playHubTurntableReplies() {
         ten.awards.push_back(k::prize(kPlayConsumePrize, i % kPlayTurntablePrizes));
     ORVL::TDrawChargeActiveGiftParamOut chargeOne;
     chargeOne.awards = {k::prize(kPlayChargePrize, kPlayChargeWonSlot)};
+    ORVL::TDrawChargeActiveGiftParamOut chargeTen;
+    for (int32_t i = 0; i < kPlayTenDraws; ++i)
+        chargeTen.awards.push_back(k::prize(kPlayChargePrize, (i + kPlayChargeWonSlot) % kPlayTurntablePrizes));
     return {
         recordReply(kHubTurntableCommands[0], one),
         keyedBy(1, std::to_string(kPlayTenDraws), recordReply(kHubTurntableCommands[1], ten)),
         recordReply(kHubTurntableCommands[2], chargeOne),
+        keyedBy(1, std::to_string(kPlayTenDraws), recordReply(kHubTurntableCommands[3], chargeTen)),
     };
 }
 

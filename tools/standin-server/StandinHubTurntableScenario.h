@@ -1,12 +1,13 @@
 // What "play" holds and answers for the events hub's two turntables: a consume
 // and a charge activity in their draw periods around play's server time, with
-// eight prizes each (their items named), the draw limit's key and the winners'
-// message template; the charge record's turntable fields, with draws left on
-// both, which play's one answer to 237 carries (with the charge and consume
-// gifts' state); a single consume draw (240) granting slot 3's prize, ten consume draws (240
-// with ten) granting ten prizes of the wheel, and a single charge draw (255)
-// granting slot 2's prize. Built into the standin-scenario tool and the tests
-// only, as the fixtures are test code.
+// eight prizes each (their items named), the draw limit's text in the shared
+// and every zone's settings and the winners' message template; the charge
+// record's turntable fields, with draws left on both, which play's one answer to
+// 237 carries (with the charge and consume gifts' state); a single consume draw
+// (240) granting slot 3's prize, ten consume draws (240 with ten) granting ten
+// prizes of the wheel, a single charge draw (255) granting slot 2's prize and ten
+// charge draws (255 with ten) ten prizes of its wheel. Built into the
+// standin-scenario tool and the tests only, as the fixtures are test code.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +23,9 @@ struct TChargeDb;
 namespace standin {
 
 // The commands answered by playHubTurntableReplies, in the order it lists them
-// (the ten-draw answer of 240 is keyed by its count at tag 1).
-const uint32_t kHubTurntableCommands[] = {240, 240, 255};
+// (the ten-draw answers of 240 and 255 are keyed by their count at tag 1).
+const uint32_t kHubTurntableCommands[] = {240, 240, 255, 255};
+extern const char kPlayTurntableLimitText[];
 
 const int32_t kPlayConsumeTurntable = 8851;
 const int32_t kPlayChargeTurntable = 8852;

@@ -1,14 +1,25 @@
 #include "StandinItemShopScenario.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
+#include "ConfBuilder.h"
+#include "ConfDefs.h"
 #include "ConfShop.h"
 #include "NoticeMsg.h"
 #include "ShopMsg.h"
 #include "StandinDefaultScenario.h"
 
 namespace standin {
+
+namespace standin_item_shop_scenario {
+// The notify's kinds and keys: the card's money taken (kind 19, key 53), the yuanbao (kind 2, item 10001).
+const int32_t kNotifyVipCard = 19;
+const int32_t kVipCardDrawKey = 53;
+const int32_t kNotifyItems = 2;
+const int32_t kYuanBaoItem = 10001;
+} // namespace standin_item_shop_scenario
 
 namespace {
 
@@ -159,6 +170,16 @@ std::vector<ScenarioEntry> playItemShopReplies(const ORVL::TProfileDb& profile, 
         card.buyResult.buyStatus.boughtCount = 1;
         out.push_back(keyedBy(1, std::to_string(c.sale), recordReply(kCmdBuyItem, card)));
     }
+    // Today's card money: the card as it was with the money taken now, in the reply and the notify.
+    namespace k = standin_item_shop_scenario;
+    ORVL::TGetVipCardMoneyParamOut money;
+    money.vipCard = login.vipCard;
+    money.vipCard.lastDrawTime = kDefaultServerTime;
+    money.awards = {tessel::confAward(ORVL::AWARD_YUANBAO, 0, kPlayCardDailyYuanBao)};
+    money.notify.changes[k::kNotifyVipCard][k::kVipCardDrawKey] = std::to_string(kDefaultServerTime);
+    money.notify.changes[k::kNotifyItems][k::kYuanBaoItem] =
+        std::to_string(std::min<int64_t>(int64_t{login.yuanBao} + kPlayCardDailyYuanBao, INT32_MAX));
+    out.push_back(recordReply(kItemShopCommands[2], money));
     return out;
 }
 

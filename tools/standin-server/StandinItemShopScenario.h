@@ -5,7 +5,9 @@
 // the week and month cards with their prices and sale rows; code-0 answers to
 // the purchase (81: the discounted package bought once, a card's purchase
 // that card bought once) and to the purchase
-// counts (82: none counted, the player's balances). Built into the
+// counts (82: none counted, the player's balances); and the card's daily money
+// (115: kPlayCardDailyYuanBao yuanbao, the card's money marked taken at play's
+// server time, so the card icon turns to the card panel). Built into the
 // standin-scenario tool and the tests only, as the fixtures are test code.
 #pragma once
 
@@ -20,7 +22,7 @@
 namespace standin {
 
 // The commands answered by playItemShopReplies, in the order it lists them.
-const uint32_t kItemShopCommands[] = {81, 82};
+const uint32_t kItemShopCommands[] = {81, 82, 115};
 
 // Sale rows of "play": ingot goods (one discounted, one counting down), the
 // discounted package, a VIP package, an honour row and a sect honour row.
@@ -38,6 +40,8 @@ const int32_t kPlayShopWeekCard = 10002;
 const int32_t kPlayShopMonthCard = 10003;
 const int32_t kPlayShopWeekCardPrice = 98;
 const int32_t kPlayShopMonthCardPrice = 328;
+// The yuanbao the card's daily money (115) gives.
+const int32_t kPlayCardDailyYuanBao = 100;
 // The package's packet (also its item id) and what it holds.
 const int32_t kPlayShopPackage = 8614;
 const int32_t kPlayShopVipPackage = 8615;

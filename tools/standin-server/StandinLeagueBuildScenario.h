@@ -7,10 +7,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "LeagueDb.h"
 #include "StandinScenarioWriter.h"
+
+namespace ORVL {
+struct TConfData;
+}
 
 namespace standin {
 
@@ -26,10 +31,18 @@ ORVL::TUpdateCheatsOut leagueArtChange(int32_t artId, int32_t level, int32_t sta
 // art 1 from level 2 at now for 2000 funds; 57 an empty list of generals.
 // "play" answers so at its server time.
 std::vector<ScenarioEntry> leagueBuildReplies(int32_t now);
-// The same three commands as "play" answers them over its founded league, whose
-// hall at level 3 holds the stone store at 3: 183 starts the wood store's upgrade
-// from level 2 at now for its level-2 cost (2000 funds, 600 stone, 600 wood); 189
-// that of art 1 from level 2 at now for its level-2 cost (1000, 500, 400).
-std::vector<ScenarioEntry> playLeagueBuildReplies(int32_t now);
+// The same three commands as "play" answers them over its founded league (the
+// league of playFoundedLeague(uid), buildings in play's configuration). 183 is
+// keyed by the building and the speed-up flag (tags 2 and 3), one step from the
+// league: a start (false) of every building whose upgrade the league may begin
+// (below its top level, the hall's condition met, the cost within the stocks)
+// upgrades it from its level at now for that level's cost; a speed-up (true) of
+// every building below its top level finishes an upgrade begun at now: the next
+// level, no upgrade running, the whole duration's price (its started minutes at
+// the level's funds price); any other 183 is refused with kPlayBuildRefusedCode.
+// 189 starts that of art 1 from level 2 at now for its level-2 cost (1000, 500, 400).
+const int kPlayBuildRefusedCode = 1831;
+extern const char kPlayBuildRefusedText[];
+std::vector<ScenarioEntry> playLeagueBuildReplies(int32_t now, const ORVL::TConfData& conf, const std::string& uid);
 
 } // namespace standin

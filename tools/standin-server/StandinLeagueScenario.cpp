@@ -1,5 +1,6 @@
 #include "StandinLeagueScenario.h"
 
+#include <algorithm>
 #include <set>
 
 #include "CityBattleMsg.h"
@@ -10,12 +11,19 @@
 #include "StandinCityBattleScenario.h"
 #include "StandinDefaultScenario.h"
 #include "StandinFriendsScenario.h"
+#include "StandinLeagueBuildScenario.h"
 #include "StandinLeagueFeastScenario.h"
 
 namespace standin {
 
 const char kPlayFoundedName[] = "青龙镖盟";
 const char kPlayLeagueText[] = "同心同德，共护镖路";
+const char kPlayLeagueRefusedText[] = "帮派状态有变，请稍后再试";
+const std::pair<int16_t, const char*> kPlayLeagueEventTemplates[7] = {
+    {601, "帮派升到了${level}级"}, {602, "${building}升到了${level}级"},   {603, "帮主任命了新的${name}"},
+    {611, "${name}加入了帮派"},    {612, "${name}捐献了${count}帮派资金"}, {613, "${name}挖出了${count}玄武石"},
+    {614, "${name}离开了帮派"},
+};
 
 namespace {
 
@@ -79,6 +87,95 @@ ORVL::TSaleItemCF playLeagueSale(int32_t saleId, int32_t itemId, const char* nam
 
 } // namespace
 
+namespace standin_league_scenario {
+
+const int kTagYard = 2; // 181's yard
+const int kTagItem = 2; // 182's item, 190's art
+const int kTagCount = 3;
+const int kTagMember = 1; // 180's member and post
+const int kTagPost = 2;
+const int kTagText = 3; // 186's text
+const int32_t kVoucherItem = 39;
+const int32_t kStonePackItem = 40;
+const int32_t kWoodPackItem = 41;
+const int32_t kVoucherSale = 3901;
+const int32_t kMostVouchers = 20;
+const int32_t kMostPacks = 20;
+const int32_t kPackGain = 10;
+const int32_t kVoucherGain = 20;
+const int32_t kNotifyItems = 2;
+const int32_t kYuanBaoItem = 10001;
+const int32_t kEventTemplateKind = 6;
+
+// The player's whole row in the founded league, its contribution raised by gained.
+ORVL::TLeaguePlayersDb ownMemberRaised(const std::string& uid, int32_t gained) {
+    ORVL::TLeaguePlayersDb own;
+    for (const ORVL::TLeaguePlayersDb& member : playFoundedLeague(uid).players)
+        if (member.uid == uid)
+            own = member;
+    own.totalContribution = static_cast<int32_t>(std::min<int64_t>(int64_t{own.totalContribution} + gained, INT32_MAX));
+    own.contribution = static_cast<int32_t>(std::min<int64_t>(int64_t{own.contribution} + gained, INT32_MAX));
+    return own;
+}
+
+ScenarioEntry refused(uint32_t cmd) {
+    ScenarioEntry e;
+    e.cmd = cmd;
+    e.reply.status = kPlayLeagueRefusedCode;
+    return e;
+}
+
+int32_t raised(int32_t stock, int64_t by) {
+    return static_cast<int32_t>(std::min<int64_t>(int64_t{stock} + by, INT32_MAX));
+}
+
+// 182 keyed by item and count: packs up to what the player holds, vouchers bought for yuanbao.
+std::vector<ScenarioEntry> donationReplies(const std::string& uid, const ORVL::TConfData& conf,
+                                           const ORVL::TLoginDataOut& login) {
+    const ORVL::TLeagueDataDb league = playFoundedLeague(uid);
+    auto held = [&](int32_t item) {
+        const auto it = login.items.find(item);
+        return it == login.items.end() ? 0 : std::max(0, it->second);
+    };
+    std::vector<ScenarioEntry> out;
+    auto donation = [&](int32_t kind, int32_t total, int32_t gained) {
+        ORVL::TLeagueContributeParamOut donated;
+        donated.donate.resourceKind = kind;
+        donated.donate.contributionGained = gained;
+        donated.donate.amount = total;
+        donated.donate.leagueTotal = raised(kind == 1   ? league.funds
+                                            : kind == 2 ? league.basalt
+                                                        : league.agarwood,
+                                            total);
+        donated.member = ownMemberRaised(uid, gained);
+        return donated;
+    };
+    // Packs by every count the donation row's slider reaches; the row holds the player to the packs held.
+    for (const auto& [item, kind] : {std::pair<int32_t, int32_t>{kStonePackItem, 2}, {kWoodPackItem, 3}})
+        for (int32_t count = 1; count <= kMostPacks; ++count)
+            out.push_back(keyedBy(kTagItem, std::to_string(item),
+                                  keyedBy(kTagCount, std::to_string(count),
+                                          recordReply(kCmdDonate, donation(kind, kPackGain * count, count)))));
+    // Vouchers the player holds, or, holding none, bought for yuanbao at their shop price.
+    const auto sale = conf.saleItems.find(kVoucherSale);
+    const int64_t price = held(kVoucherItem) > 0 || sale == conf.saleItems.end() ? 0 : sale->second.discountPrice;
+    for (int32_t count = 1; count <= kMostVouchers; ++count) {
+        if (price * count > login.yuanBao)
+            break;
+        ORVL::TLeagueContributeParamOut donated = donation(1, kVoucherGain * count, kVoucherGain * count);
+        if (price > 0)
+            donated.notify.changes[kNotifyItems][kYuanBaoItem] = std::to_string(login.yuanBao - price * count);
+        out.push_back(keyedBy(kTagItem, std::to_string(kVoucherItem),
+                              keyedBy(kTagCount, std::to_string(count), recordReply(kCmdDonate, donated))));
+    }
+    out.push_back(refused(kCmdDonate));
+    return out;
+}
+
+} // namespace standin_league_scenario
+
+namespace sls = standin_league_scenario;
+
 std::vector<ORVL::THotDataInfo> playLeagueHotData() {
     std::vector<ORVL::THotDataInfo> out;
     for (const PlayLeague& l : kPlayLeagues) {
@@ -130,6 +227,20 @@ void addPlayLeagueConf(ORVL::TConfData& conf) {
         (*settings)["league_apply_max"] = "3";
         (*settings)["league_novip_cont_max"] = "20";
     }
+    conf.errorMessages[kPlayLeagueRefusedCode] = kPlayLeagueRefusedText;
+    conf.errorMessages[kPlayBuildRefusedCode] = kPlayBuildRefusedText;
+    // A zone's own templates replace the shared ones, so every set carries the dynamics'.
+    std::vector<std::map<int32_t, ORVL::TTitleTemplateCF>*> templates = {&conf.titleTemplates};
+    for (auto& zone : conf.titleTemplatesByZone)
+        templates.push_back(&zone.second);
+    for (auto* table : templates) {
+        for (const auto& [id, text] : kPlayLeagueEventTemplates) {
+            ORVL::TTitleTemplateCF& row = (*table)[id];
+            row.kind = id;
+            row.category = sls::kEventTemplateKind;
+            row.title = text;
+        }
+    }
 }
 
 void addPlayLeaguePlayer(ORVL::TProfileDb& profile, ORVL::TLoginDataOut& login) {
@@ -149,7 +260,8 @@ ORVL::TLeagueDataDb playFoundedLeague(const std::string& uid, int32_t joinTime) 
     return league;
 }
 
-std::vector<ScenarioEntry> playLeagueReplies(const std::string& uid) {
+std::vector<ScenarioEntry> playLeagueReplies(const std::string& uid, const ORVL::TConfData& conf,
+                                             const ORVL::TLoginDataOut& login) {
     std::vector<ScenarioEntry> out;
     // One reply holds the league list's leagues and the founded league's members and applicants.
     ORVL::TBatchGetHotDataParamOut hot;
@@ -168,15 +280,8 @@ std::vector<ScenarioEntry> playLeagueReplies(const std::string& uid) {
     out.push_back(recordReply(kCmdCreate, created));
     std::vector<int32_t> applied(std::begin(kPlayAppliedLeagues), std::end(kPlayAppliedLeagues));
     out.push_back(bareReply(kCmdApply, applied));
-    ORVL::TLeagueContributeParamOut donated;
-    donated.donate.resourceKind = 2;
-    donated.donate.contributionGained = 1;
-    donated.donate.amount = 10;
-    // The founded league's stone and the donated, as the gather's total below.
-    donated.donate.leagueTotal = playFoundedLeague(uid).basalt + donated.donate.amount;
-    donated.member.uid = uid;
-    donated.member.position = 6;
-    out.push_back(recordReply(kCmdDonate, donated));
+    for (const ScenarioEntry& e : sls::donationReplies(uid, conf, login))
+        out.push_back(e);
     out.push_back(bareReply(kCmdSearch, playLeagueHotData()[0]));
     out.push_back(bareReply(kCmdList, playLeagueHotData()));
     ORVL::TLeagueQuickEnterParamOut entered;
@@ -191,26 +296,46 @@ std::vector<ScenarioEntry> playLeagueReplies(const std::string& uid) {
         out.push_back(e);
     for (const ScenarioEntry& e : playLeagueFeastReplies(uid))
         out.push_back(e);
-    for (const ScenarioEntry& e : leagueArtsReplies())
+    for (const ScenarioEntry& e : leagueArtsReplies(conf, uid))
         out.push_back(e);
     return out;
 }
 
-std::vector<ScenarioEntry> leagueArtsReplies() {
+std::vector<ScenarioEntry> leagueArtsReplies(const ORVL::TConfData& conf, const std::string& uid) {
     std::vector<ScenarioEntry> out;
-    ORVL::TUpdateCheatsOut raised;
-    raised.practiceId = 1;
-    raised.fundsCost = 1000;
-    raised.basaltCost = 500;
-    raised.agarwoodCost = 400;
-    raised.level = 3;
-    raised.upgradeStartTime = 0;
-    out.push_back(bareReply(kCmdArtUp, raised));
-    ORVL::TLeaguePlayerPracticeParamOut studied;
-    studied.study.practiceId = 1;
-    studied.study.level = 3;
-    studied.study.contributionCost = 150;
-    out.push_back(recordReply(kCmdStudyArt, studied));
+    ORVL::TUpdateCheatsOut upgraded;
+    upgraded.practiceId = 1;
+    upgraded.fundsCost = 1000;
+    upgraded.basaltCost = 500;
+    upgraded.agarwoodCost = 400;
+    upgraded.level = 3;
+    upgraded.upgradeStartTime = 0;
+    out.push_back(bareReply(kCmdArtUp, upgraded));
+    // The founded league's art levels (an art without a record stands at 1) give each
+    // art's study ceiling; the player enters with no art studied.
+    const ORVL::TLeagueDataDb league = playFoundedLeague(uid);
+    for (const auto& [art, levels] : conf.cheats) {
+        const auto practice = league.practices.find(art);
+        const int32_t leagueLevel = practice == league.practices.end() ? 1 : practice->second.level;
+        const auto row = levels.find(leagueLevel);
+        const int32_t ceiling = row == levels.end() ? 10 : row->second.practiceLimit;
+        const auto costs = conf.cheatsPractices.find(art);
+        const std::string mark = "league-art-" + std::to_string(art);
+        for (int32_t level = 1; costs != conf.cheatsPractices.end() && level <= ceiling; ++level) {
+            const auto cost = costs->second.find(level);
+            if (cost == costs->second.end())
+                break;
+            ORVL::TLeaguePlayerPracticeParamOut studied;
+            studied.study.practiceId = art;
+            studied.study.level = level;
+            studied.study.contributionCost = cost->second.contributionCost;
+            out.push_back(
+                whenMarked(mark, level == 1 ? "" : std::to_string(level - 1),
+                           marking(mark, std::to_string(level),
+                                   keyedBy(sls::kTagItem, std::to_string(art), recordReply(kCmdStudyArt, studied)))));
+        }
+    }
+    out.push_back(sls::refused(kCmdStudyArt));
     out.push_back(bareReply(kCmdTeams, std::vector<ORVL::TGeneralInfo>()));
     return out;
 }
@@ -230,37 +355,35 @@ std::vector<ScenarioEntry> playLeagueMembersReplies(const std::string& uid) {
     if (!kept.empty())
         kept.pop_back();
     out.push_back(bareReply(kCmdKick, kept));
-    ORVL::TLeaguePlayersDb appointed;
     for (const ORVL::TLeaguePlayersDb& member : league.players) {
-        if (member.position == 1) {
-            appointed = member;
-            appointed.position = 2;
-            break;
+        for (int32_t post = 1; member.uid != uid && post <= 5; ++post) {
+            if (post == member.position)
+                continue;
+            ORVL::TLeaguePlayersDb appointed = member;
+            appointed.position = post;
+            out.push_back(keyedBy(sls::kTagMember, member.uid,
+                                  keyedBy(sls::kTagPost, std::to_string(post), bareReply(kCmdAppoint, appointed))));
         }
     }
-    out.push_back(bareReply(kCmdAppoint, appointed));
+    out.push_back(sls::refused(kCmdAppoint));
     return out;
 }
 
 std::vector<ScenarioEntry> playLeagueMainReplies(const std::string& uid) {
     std::vector<ScenarioEntry> out;
-    ORVL::TLeagueExcavateParamOut dug;
-    dug.resource.result.resourceKind = 2;
-    dug.resource.result.contributionGained = 4;
-    dug.resource.result.amount = 10;
-    // The founded league's stone and what was dug, so that its buildings can still rise.
-    dug.resource.result.leagueTotal = playFoundedLeague(uid).basalt + dug.resource.result.amount;
-    dug.member.uid = uid;
-    dug.member.position = 6;
-    out.push_back(recordReply(kCmdExcavate, dug));
-    std::map<int32_t, std::vector<ORVL::TTitleRecordDb>> events;
-    for (int32_t kind : {1, 2}) {
-        ORVL::TTitleRecordDb message;
-        message.msgId = kind;
-        message.title.templateId = static_cast<int16_t>(kind);
-        events[kind].push_back(message);
+    const ORVL::TLeagueDataDb league = playFoundedLeague(uid);
+    // The founded league's stock and what was gathered, so that its buildings can still rise.
+    for (const auto& [yard, kind] : {std::pair<int32_t, int32_t>{2, 2}, {4, 3}}) {
+        ORVL::TLeagueExcavateParamOut dug;
+        dug.resource.result.resourceKind = kind;
+        dug.resource.result.contributionGained = kPlayGatherContribution;
+        dug.resource.result.amount = kPlayGatherAmount;
+        dug.resource.result.leagueTotal = sls::raised(kind == 2 ? league.basalt : league.agarwood, kPlayGatherAmount);
+        dug.member = sls::ownMemberRaised(uid, kPlayGatherContribution);
+        out.push_back(keyedBy(sls::kTagYard, std::to_string(yard), recordReply(kCmdExcavate, dug)));
     }
-    out.push_back(bareReply(kCmdEventMsgs, events));
+    out.push_back(sls::refused(kCmdExcavate));
+    out.push_back(bareReply(kCmdEventMsgs, ORVL::fixtures::leagueWorldEvents(kDefaultServerTime)));
     out.push_back(recordReply(kCmdCityInfo, playCityInfoReply(uid)));
     return out;
 }
@@ -278,7 +401,11 @@ std::vector<ScenarioEntry> leagueHallReplies(int32_t dissolveAt, const std::stri
 }
 
 std::vector<ScenarioEntry> playLeagueHallReplies() {
-    return leagueHallReplies(kDefaultServerTime + kDay, kPlayLeagueText);
+    std::vector<ScenarioEntry> out = leagueHallReplies(kDefaultServerTime + kDay, kPlayLeagueText);
+    for (ScenarioEntry& e : out)
+        if (e.cmd == kCmdModifyAd)
+            e = echoing(sls::kTagText, e);
+    return out;
 }
 
 std::vector<ScenarioEntry> leagueMainReplies(const std::string& uid) {

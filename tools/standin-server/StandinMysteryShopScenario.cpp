@@ -1,5 +1,6 @@
 #include "StandinMysteryShopScenario.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -8,18 +9,39 @@
 
 namespace standin {
 
+const char kPlayMysteryRefusedText[] = "该货物已无法购买";
+
 namespace standinmysteryshopscenario {
 
 const int32_t kNotifyMysticShop = 21;
+const int32_t kNotifyProfile = 1;
+const int32_t kProfileTokens = 62;
+const int32_t kNotifyItems = 2;
+const int32_t kYuanBaoItem = 10001;
+const uint32_t kCmdBuy = 202;
+const int kTagSlot = 1;
 const int32_t kIngots = 1;
 const int32_t kGems = 2;
 
 // One slot of the change notice: type|id|count|price|currency|bought[|vip].
-std::string slotText(int32_t type, int32_t id, int32_t count, int32_t price, int32_t currency, int32_t bought,
-                     int32_t vip) {
-    std::string text = std::to_string(type) + "|" + std::to_string(id) + "|" + std::to_string(count) + "|" +
-                       std::to_string(price) + "|" + std::to_string(currency) + "|" + std::to_string(bought);
-    return vip != 0 ? text + "|" + std::to_string(vip) : text;
+std::string slotText(const ORVL::TMysticShopItemDB& good) {
+    std::string text = std::to_string(good.awardType) + "|" + std::to_string(good.awardId) + "|" +
+                       std::to_string(good.count) + "|" + std::to_string(good.price) + "|" +
+                       std::to_string(good.priceType) + "|" + std::to_string(good.sold);
+    return good.aux6 != 0 ? text + "|" + std::to_string(good.aux6) : text;
+}
+
+ORVL::TMysticShopItemDB good(int32_t type, int32_t id, int32_t count, int32_t price, int32_t currency, int16_t sold,
+                             int32_t vip) {
+    ORVL::TMysticShopItemDB g;
+    g.awardType = type;
+    g.awardId = id;
+    g.count = count;
+    g.price = price;
+    g.priceType = currency;
+    g.sold = sold;
+    g.aux6 = vip;
+    return g;
 }
 
 // The first configured equipment piece, 0 without one.
@@ -65,11 +87,27 @@ void addPlayMysteryShopConf(ORVL::TConfData& conf) {
         (*settings)["mystic_shop_super_refresh_consume_num"] = std::to_string(kPlayMysterySuperNeed);
         (*settings)["secret_shop_superrefresh_open_lv"] = std::to_string(kPlayMysterySuperOpenLevel);
     }
+    conf.errorMessages[kPlayMysteryRefusedCode] = kPlayMysteryRefusedText;
 }
 
-void addPlayMysteryShopPlayer(ORVL::TLoginDataOut& login) {
+void addPlayMysteryShopPlayer(ORVL::TProfileDb& profile, ORVL::TLoginDataOut& login, const ORVL::TConfData& conf) {
     login.items[ORVL::ITEMID_MYSTIC_SHOP_REFRESH_CARD] = kPlayMysteryCards;
     login.items[ORVL::ITEMID_MYSTIC_SHOP_REFRESH_SUPERCARD] = kPlayMysterySuperCards;
+    profile.mysticShopItems = playMysteryShopGoods(conf);
+}
+
+std::map<int32_t, ORVL::TMysticShopItemDB> playMysteryShopGoods(const ORVL::TConfData& conf) {
+    namespace k = standinmysteryshopscenario;
+    const int32_t equipment = k::firstEquipment(conf);
+    const int32_t general = k::firstGeneral(conf);
+    return {
+        {1, k::good(ORVL::AWARD_ITEM, 1101, 5, 0, k::kGems, 0, 0)},
+        {2, k::good(ORVL::AWARD_ITEM, 1102, 2, 30, k::kGems, 0, 0)},
+        {3, k::good(ORVL::AWARD_PET, general, 1, 120, k::kIngots, 0, 0)},
+        {4, k::good(ORVL::AWARD_BEAUTY, 1001, 1, 200, k::kIngots, 0, kPlayMysterySuperVip + 2)},
+        {5, k::good(ORVL::AWARD_EQUIP_CHIP, equipment, 10, 40, k::kGems, 1, 0)},
+        {6, k::good(ORVL::AWARD_EQUIP, equipment, 1, 80, k::kIngots, 0, 0)},
+    };
 }
 
 ORVL::TGetMysticShopItemListParamOut playMysteryShopListReply(const ORVL::TConfData& conf, int32_t serverTime) {
@@ -77,25 +115,45 @@ ORVL::TGetMysticShopItemListParamOut playMysteryShopListReply(const ORVL::TConfD
     ORVL::TGetMysticShopItemListParamOut out;
     out.serverTime = serverTime;
     out.refreshTime = serverTime - kPlayMysteryAge;
-    const int32_t equipment = k::firstEquipment(conf);
-    const int32_t general = k::firstGeneral(conf);
-    std::map<int32_t, std::string>& slots = out.notify.changes[k::kNotifyMysticShop];
-    slots[1] = k::slotText(ORVL::AWARD_ITEM, 1101, 5, 0, k::kGems, 0, 0);
-    slots[2] = k::slotText(ORVL::AWARD_ITEM, 1102, 2, 30, k::kGems, 0, 0);
-    slots[3] = k::slotText(ORVL::AWARD_PET, general, 1, 120, k::kIngots, 0, 0);
-    slots[4] = k::slotText(ORVL::AWARD_BEAUTY, 1001, 1, 200, k::kIngots, 0, kPlayMysterySuperVip + 2);
-    slots[5] = k::slotText(ORVL::AWARD_EQUIP_CHIP, equipment, 10, 40, k::kGems, 1, 0);
-    slots[6] = k::slotText(ORVL::AWARD_EQUIP, equipment, 1, 80, k::kIngots, 0, 0);
+    for (const auto& [slot, good] : playMysteryShopGoods(conf))
+        out.notify.changes[k::kNotifyMysticShop][slot] = k::slotText(good);
     return out;
 }
 
-std::vector<ScenarioEntry> playMysteryShopReplies(int32_t serverTime) {
-    ORVL::TBuyMysticShopItemParamOut bought;
-    bought.serverTime = serverTime;
+std::vector<ScenarioEntry> playMysteryShopReplies(const ORVL::TConfData& conf, const ORVL::TProfileDb& profile,
+                                                  const ORVL::TLoginDataOut& login, int32_t serverTime) {
+    namespace k = standinmysteryshopscenario;
+    std::vector<ScenarioEntry> out;
+    for (const auto& [slot, offer] : playMysteryShopGoods(conf)) {
+        const bool gems = offer.priceType != k::kIngots;
+        const int64_t held = gems ? profile.tokenCount : login.yuanBao;
+        if (offer.sold != 0 || offer.aux6 > profile.vip.vipLvl || held < offer.price)
+            continue;
+        ORVL::TBuyMysticShopItemParamOut bought;
+        bought.serverTime = serverTime;
+        ORVL::TMysticShopItemDB sold = offer;
+        sold.sold = 1;
+        bought.notify.changes[k::kNotifyMysticShop][slot] = k::slotText(sold);
+        const std::string left = std::to_string(held - std::max(0, offer.price));
+        if (gems)
+            bought.notify.changes[k::kNotifyProfile][k::kProfileTokens] = left;
+        else
+            bought.notify.changes[k::kNotifyItems][k::kYuanBaoItem] = left;
+        if (offer.awardType == ORVL::AWARD_ITEM) {
+            const auto items = login.items.find(offer.awardId);
+            bought.notify.changes[k::kNotifyItems][offer.awardId] =
+                std::to_string(int64_t{items == login.items.end() ? 0 : items->second} + offer.count);
+        }
+        out.push_back(keyedBy(k::kTagSlot, std::to_string(slot), recordReply(k::kCmdBuy, bought)));
+    }
+    ORVL::TBuyMysticShopItemParamOut refused;
+    refused.serverTime = serverTime;
+    out.push_back(recordReply(k::kCmdBuy, refused, kPlayMysteryRefusedCode));
     ORVL::TGetMysticShopItemListParamOut renewed;
     renewed.serverTime = serverTime;
     renewed.refreshTime = serverTime - kPlayMysteryAge;
-    return {recordReply(kMysteryShopCommands[1], bought), recordReply(kMysteryShopCommands[2], renewed)};
+    out.push_back(recordReply(kMysteryShopCommands[2], renewed));
+    return out;
 }
 
 } // namespace standin

@@ -107,7 +107,6 @@ const uint32_t kCmdUserTaskInfo = 103;
 const uint32_t kCmdTaskInfo = 230;
 const uint32_t kCmdAllAchievements = 105;
 const uint32_t kCmdOfflineExp = 108;
-const uint32_t kCmdVipCardMoney = 115;
 const uint32_t kCmdChargeState = 237;
 const uint32_t kCmdQueryMyLeague = 192;
 const uint32_t kCmdRecvLeagueMsg = 198;
@@ -555,7 +554,7 @@ ORVL::TEnterGameParamOut buildPlayEnterGameReply() {
     addPlaySectChoicePlayer(profile, login);
     addPlayLeaguePlayer(profile, login);
     addPlayExchangePlayer(profile, login);
-    addPlayMysteryShopPlayer(login);
+    addPlayMysteryShopPlayer(profile, login, playConfData());
     addPlayChainPagesPlayer(profile);
     addPlayCostActivePlayer(profile);
     addPlayEventsSalePlayer(profile);
@@ -860,7 +859,8 @@ std::vector<ScenarioEntry> buildPlayScenario() {
             out.push_back(e);
         }
     }
-    // The friends: the robbery board's friend help lists the first two; two ask to befriend the player.
+    // The friends: the robbery board's friend help lists the first two; two ask to befriend the player. Without
+    // play's friend book (playScenarioRules) a friend operation answers the lists as they stand.
     ORVL::TFriendGetListParamOut friends;
     friends.friends = playFriends();
     friends.requests = playFriendRequests();
@@ -874,7 +874,6 @@ std::vector<ScenarioEntry> buildPlayScenario() {
     worldChat.messages = playWorldChat();
     out.push_back(recordReply(kCmdRecvChatMsg, worldChat));
     out.push_back(recordReply(kCmdOfflineExp, ORVL::TGetOffLineAwardParamOut()));
-    out.push_back(recordReply(kCmdVipCardMoney, ORVL::TGetVipCardMoneyParamOut()));
     out.push_back(recordReply(kCmdQueryMyLeague, ORVL::TLeagueMineParamOut(), kPlayLeagueCode));
     out.push_back(bareReply(kCmdRecvLeagueMsg, std::vector<SocialGame::MsgCont>()));
     out.push_back(bareReply(kCmdPrivateChatRecv, playPrivateChatInfo(playPrivateChat())));
@@ -924,7 +923,8 @@ std::vector<ScenarioEntry> buildPlayScenario() {
     // The team as it stands; the formation's answers below are keyed by the order asked.
     out.push_back(teamInOrderReply(kCmdModifyTeam, game.loginData));
     out.push_back(bareReply(kCmdSetBeauty, ORVL::TDataNotify()));
-    out.push_back(recordReply(kCmdAddFriend, ORVL::TFriendGetListParamOut()));
+    // A friend operation changes nothing here (play's friend book applies it).
+    out.push_back(recordReply(kCmdAddFriend, friends));
     // The players offered as friends, asked after the road's first wins and by the random players.
     out.push_back(bareReply(kCmdHotData, playRandomFriends()));
     out.push_back(recordReply(kCmdUseVitItem, ORVL::TUseResumeVitItemParamOut()));
@@ -1032,13 +1032,14 @@ std::vector<ScenarioEntry> buildPlayScenario() {
     // The sect ladder's: the ladder, a won challenge, the three awards, the record and the contest messages.
     for (const ScenarioEntry& e : playSectRankContestReplies())
         out.push_back(e);
-    // The league list's: the six leagues, the applied ones' hot data, founding, entering, applying, a donation.
-    // Its team-art upgrade (189) is the build screen's below, one answer to a command.
-    for (const ScenarioEntry& e : playLeagueReplies("10001"))
+    // The league list's: the six leagues, the applied ones' hot data, founding, entering, applying; the league's
+    // rooms' gathers, donations, appointments, studies and texts keyed by what was asked. Its team-art upgrade
+    // (189) is the build screen's below, one answer to a command.
+    for (const ScenarioEntry& e : playLeagueReplies("10001", conf, game.loginData))
         if (e.cmd != kLeagueBuildCommands[1])
             out.push_back(e);
-    // The build screen's: an upgrade of the wood store and one of the first team art, started at the server time.
-    for (const ScenarioEntry& e : playLeagueBuildReplies(static_cast<int32_t>(game.serverTime)))
+    // The build screen's: each building's upgrade and speed-up keyed by the building, one of the first team art.
+    for (const ScenarioEntry& e : playLeagueBuildReplies(static_cast<int32_t>(game.serverTime), conf, "10001"))
         out.push_back(e);
     // The city battle's: the league record, destroying, repairing, declaring, signing in, the pairings, duels and
     // fight reports of the five fields, a purchase in the city shop.
@@ -1072,15 +1073,18 @@ std::vector<ScenarioEntry> buildPlayScenario() {
     // The hub turntables': the charge record, the consume draws (one and ten) and a charge draw.
     for (const ScenarioEntry& e : playHubTurntableReplies())
         out.push_back(e);
-    // The mystery shop's: a purchase and a super refresh.
-    for (const ScenarioEntry& e : playMysteryShopReplies(static_cast<int32_t>(game.serverTime)))
+    // The mystery shop's: a purchase of each good within the player's reach, by slot, and a super refresh.
+    for (const ScenarioEntry& e :
+         playMysteryShopReplies(conf, game.profile.profileDb, game.loginData, static_cast<int32_t>(game.serverTime)))
         out.push_back(e);
-    // The item shop's: a purchase (the discounted package) and the purchase counts.
+    // The item shop's: a purchase (the discounted package), the purchase counts and the card's daily money.
     for (const ScenarioEntry& e : playItemShopReplies(game.profile.profileDb, game.loginData))
         out.push_back(e);
-    // The chain pages': the equipment step's purchase.
-    for (const ScenarioEntry& e : playChainReplies())
+    // The chain pages': the kind-4 step's claim, the equipment step's purchases in turn.
+    for (const ScenarioEntry& e : playChainReplies(conf, game.loginData))
         out.push_back(e);
+    // The cost-item steps': the claim of the reached use step.
+    out.push_back(playChainClaimReply(conf, game.loginData, kPlayCostStepBase, kPlayCostTarget));
     // The chat's sends: the world (101) and a private message (245).
     for (const ScenarioEntry& e : playChatReplies(defaultLoginReply().uid))
         out.push_back(e);
@@ -1136,6 +1140,8 @@ ScenarioRules playScenarioRules() {
     rules.anyListedZone = true;
     rules.hasChargeLedger = true;
     rules.chargeLedger = playChargeLedger();
+    rules.hasFriendBook = true;
+    rules.friendBook = playFriendBook();
     return rules;
 }
 

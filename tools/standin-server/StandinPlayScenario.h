@@ -180,7 +180,7 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // nothing passed, for every map), for that session only; then an
 // answer with code 0 and a default record to every other command the home and
 // the player-model senders it calls can send (chat, mail, friends, rank event,
-// offline award, VIP card money, add item, guide id; the friend list (58) holds
+// offline award, add item, guide id; the friend list (58) holds
 // the robbery's friends of StandinRobberyPanelsScenario.h), and the league query's
 // 1001; entering a map (7) answers the player's record of that map, keyed by
 // the request's map id (tag 1), and an empty record for any other map; the
@@ -188,13 +188,15 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // answers playProfileReply(), and the world map's chapter award (11) code 0 with
 // an empty record; the graded fight (254) answers playFightReply() keyed by map
 // and stage (tags 1 and 2) on every fight stage of maps 17 and 18, the star box
-// (207) playBoxReply() keyed by map and box for every box of every map, and the
-// road's commands 9, 10, 17, 40, 59, 64, 88, 90, 92 and 116 code 0 with an empty
-// record. The treasure and elite stages: the award chest (10) answers
-// playMapAwardReply() keyed by map and chestIndex (tags 1 and 2) on every
-// untaken card of kPlayChests, the chapter award (11) playTreasureReply() keyed
-// by chapter 1 (tag 1), the elite fight (45) playEliteFightReply() keyed by the
-// stage (tag 1) on every fight stage, the elite chest (46) playEliteChestReply().
+// (207) playBoxReply() keyed by map and box for every box of every map, the
+// road's commands 9, 10, 17, 40, 64, 88, 90, 92 and 116 code 0 with an empty
+// record, and a friend operation (59) the friend lists as they stand (play's
+// friend book, playScenarioRules, applies the operation). The treasure and
+// elite stages: the award chest (10) answers playMapAwardReply() keyed by map
+// and chestIndex (tags 1 and 2) on every untaken card of kPlayChests, the
+// chapter award (11) playTreasureReply() keyed by chapter 1 (tag 1), the elite
+// fight (45) playEliteFightReply() keyed by the stage (tag 1) on every fight
+// stage, the elite chest (46) playEliteChestReply().
 // The cultivation and the own generals (StandinCultivationScenario.h): the
 // books (19) and the rebuild (18) keyed by general, the dismissals (15, 213)
 // keyed by general outside the teams. The recruit draw (StandinRecruitScenario.h):
@@ -217,6 +219,7 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // the refresh (231) and the award claims (233); the sign-in's date (121,
 // StandinSignInScenario.h).
 std::vector<ScenarioEntry> playScenario();
+// Every listed zone a good server id, the player's charge ledger and friend book.
 ScenarioRules playScenarioRules();
 
 } // namespace standin

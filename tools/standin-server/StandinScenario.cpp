@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Jce.h"
+#include "StandinFriendBook.h"
 #include "TC_Base64.h"
 #include "app_os.h"
 
@@ -83,6 +84,33 @@ bool Scenario::chargeLedger(ChargeLedger& out) {
     if (m_bHasLedger)
         out = m_ledger;
     return m_bHasLedger;
+}
+
+void Scenario::setFriendBook(const std::string& book) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_friendBook = book;
+    m_bHasFriendBook = true;
+}
+
+bool Scenario::friendBook(std::string& out) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_bHasFriendBook)
+        out = m_friendBook;
+    return m_bHasFriendBook;
+}
+
+bool Scenario::takeFriendBook(uint32_t cmd, const std::string* params, Reply& out) {
+    const uint32_t kFriendList = 58, kFriendOperation = 59;
+    if (!m_bHasFriendBook || (cmd != kFriendList && cmd != kFriendOperation))
+        return false;
+    if (cmd == kFriendOperation) {
+        std::string error;
+        if (params == nullptr || !applyFriendRequest(m_friendBook, *params, error))
+            return false;
+    }
+    out = Reply();
+    out.data = m_friendBook;
+    return true;
 }
 
 int64_t Scenario::serverNow() {
@@ -307,9 +335,15 @@ void Scenario::mark(const std::string& token, const ReplyMarks& marks) {
     }
 }
 
-bool Scenario::give(const std::string& token, const Reply& reply, Reply& out) {
+bool Scenario::give(const std::string& token, const Reply& reply, const std::string* params, Reply& out) {
     mark(token, reply.sets);
     out = reply;
+    std::string echoed;
+    if (reply.echoTag >= 0 && params != nullptr && requestTagText(*params, reply.echoTag, echoed)) {
+        taf::JceOutputStream<taf::BufferWriter> os;
+        os.write(echoed, 0);
+        out.data.assign(os.getBuffer(), os.getLength());
+    }
     return true;
 }
 
@@ -325,7 +359,7 @@ bool Scenario::takeKeyed(const std::string& listToken, const std::string& token,
         return false;
     for (Keyed& k : list->second) {
         if (matches(k.key, params) && holds(token, k.when))
-            return give(token, k.cycle.take(), out);
+            return give(token, k.cycle.take(), params, out);
     }
     return false;
 }
@@ -346,29 +380,31 @@ bool Scenario::take(uint32_t cmd, const std::string& token, const std::string* p
         if (once != m_sessionOnce.end() && !once->second.empty()) {
             const Reply reply = once->second.front();
             once->second.pop_front();
-            return give(token, reply, out);
+            return give(token, reply, params, out);
         }
         if (takeKeyed(token, token, cmd, params, out))
             return true;
         auto standing = m_sessionStanding.find(key);
         if (standing != m_sessionStanding.end())
-            return give(token, standing->second.take(), out);
+            return give(token, standing->second.take(), params, out);
     }
     auto once = m_once.find(cmd);
     if (once != m_once.end() && !once->second.empty()) {
         const Reply reply = once->second.front();
         once->second.pop_front();
-        return give(token, reply, out);
+        return give(token, reply, params, out);
     }
     const uint32_t kChargeGift = 238;
     if (cmd == kChargeGift && takeLedgerGift(params, out))
+        return true;
+    if (takeFriendBook(cmd, params, out))
         return true;
     if (takeKeyed(std::string(), token, cmd, params, out))
         return true;
     auto standing = m_standing.find(cmd);
     if (standing == m_standing.end())
         return false;
-    return give(token, standing->second.take(), out);
+    return give(token, standing->second.take(), params, out);
 }
 
 ReplyMarks Scenario::marks(const std::string& token) {
@@ -400,6 +436,13 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
     const bool hasLedger = doc.contains("charge_ledger");
     if (hasLedger && !chargeLedgerFromJson(doc["charge_ledger"].dump(), ledger, error))
         return false;
+    std::string book;
+    const bool hasBook = doc.contains("friend_book");
+    if (hasBook &&
+        (!doc["friend_book"].is_string() || !taf::TC_Base64::decode(doc["friend_book"].get<std::string>(), book))) {
+        error = "\"friend_book\" must be Base64 text";
+        return false;
+    }
     struct Entry {
         uint32_t cmd;
         Reply reply;
@@ -496,6 +539,13 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
                 marks[name] = value.get<std::string>();
             }
         }
+        if (e.contains("echo_tag")) {
+            if (!e["echo_tag"].is_number_unsigned() || e["echo_tag"].get<uint64_t>() > 255) {
+                error = where + "\"echo_tag\" must be a tag number 0 to 255";
+                return false;
+            }
+            entry.reply.echoTag = static_cast<int>(e["echo_tag"].get<uint64_t>());
+        }
         if ((!entry.key.empty() || !entry.when.empty()) && entry.once) {
             error = where + "a keyed reply cannot be \"once\"";
             return false;
@@ -517,6 +567,8 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
         setAnyListedZone(true);
     if (hasLedger)
         setChargeLedger(ledger);
+    if (hasBook)
+        setFriendBook(book);
     for (const Entry& e : entries) {
         if (e.cycle)
             addCycleReply(e.cmd, e.reply, e.key, e.token, e.when);

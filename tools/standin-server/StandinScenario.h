@@ -9,6 +9,7 @@
 // after the last. A session holds marks (name -> value): an answer may set them
 // when given, and a keyed answer may ask for them, so that a later answer follows
 // what was answered before (a rebuild after the books, equipment after a reorder).
+// An answer may echo: its record is then a field of the request it answers.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +47,11 @@ struct Reply {
     Fault fault = Fault::None;
     uint32_t otherCmd = 0; // for Fault::OtherCommand
     ReplyMarks sets = {};  // set on the frame's session when this answer is given
+    // At 0 or above: the answer's record is the value the request record holds at
+    // that tag (a text as it stands, a number as decimal text), written at tag 0, so
+    // a typed text comes back as it was sent. A request whose record did not decode
+    // or lacks the tag gets `data`.
+    int echoTag = -1;
 };
 
 // A keyed answer's key: tag number -> the value that tag of the request record
@@ -126,12 +132,20 @@ public:
     // the one-shot answers: while the day of the packet asked (tag 1) is open,
     // it is taken and answered, and 237's standing answer follows the ledger.
 
+    // The player's friend book: the JCE bytes of a friend list reply (58). While
+    // one is set, after the session's and the one-shot answers, 58 answers it and
+    // 59 applies its request to it (applyFriendRequest) and answers the book as it
+    // then stands; a 59 whose record did not decode gets the answers below it.
+    void setFriendBook(const std::string& book);
+    bool friendBook(std::string& out);
+
     // Adds the entries of a JSON scenario:
     //   {"any_listed_zone": false, "charge_ledger": {...} (chargeLedgerJson),
+    //    "friend_book": "<Base64 of JCE bytes>",
     //    "replies": [{"cmd": 2, "status": 0, "data": "<Base64 of JCE bytes>",
     //                 "fault": "none", "other_cmd": 0, "once": false, "token": "...",
     //                 "key": {"1": "17"}, "cycle": false,
-    //                 "when": {"team": "2,1,0"}, "sets": {"team": ""}}, ...]}
+    //                 "when": {"team": "2,1,0"}, "sets": {"team": ""}, "echo_tag": 3}, ...]}
     // Only "replies" and each reply's "cmd" are required; a reply with a
     // non-empty "token" is that session's, one with a non-empty "key" or "when" a
     // keyed answer (never "once"), one with "cycle" true joins its cycle (never
@@ -160,8 +174,11 @@ private:
     // The ledger's answer to a take; false when the ledger cannot give one. Under the lock.
     bool takeLedgerGift(const std::string* params, Reply& out);
     int64_t serverNowLocked() const;
-    // The answer's marks set on the frame's session; the answer handed out.
-    bool give(const std::string& token, const Reply& reply, Reply& out);
+    // The book's answer to 58 or 59; false when no book is set or 59's record did not decode. Under the lock.
+    bool takeFriendBook(uint32_t cmd, const std::string* params, Reply& out);
+    // The answer's marks set on the frame's session; the answer handed out, its
+    // record the request's field when it echoes.
+    bool give(const std::string& token, const Reply& reply, const std::string* params, Reply& out);
     void mark(const std::string& token, const ReplyMarks& marks);
 
     std::mutex m_mutex;
@@ -176,6 +193,8 @@ private:
     bool m_bHasLedger = false;
     ChargeLedger m_ledger;
     uint64_t m_ledgerSetMs = 0; // the platform clock when the ledger was set
+    bool m_bHasFriendBook = false;
+    std::string m_friendBook;
 };
 
 } // namespace standin

@@ -41,6 +41,8 @@ std::string scenarioJson(const std::vector<ScenarioEntry>& entries, const Scenar
             r["when"] = ordered_json(e.when);
         if (!e.reply.sets.empty())
             r["sets"] = ordered_json(e.reply.sets);
+        if (e.reply.echoTag >= 0)
+            r["echo_tag"] = e.reply.echoTag;
         replies.push_back(std::move(r));
     }
     ordered_json doc;
@@ -48,6 +50,8 @@ std::string scenarioJson(const std::vector<ScenarioEntry>& entries, const Scenar
         doc["any_listed_zone"] = true;
     if (rules.hasChargeLedger)
         doc["charge_ledger"] = ordered_json::parse(chargeLedgerJson(rules.chargeLedger));
+    if (rules.hasFriendBook)
+        doc["friend_book"] = taf::TC_Base64::encode(rules.friendBook);
     doc["replies"] = std::move(replies);
     return doc.dump(2) + "\n";
 }

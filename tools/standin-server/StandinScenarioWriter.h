@@ -64,11 +64,19 @@ inline ScenarioEntry marking(const std::string& name, const std::string& value, 
     return e;
 }
 
+// The entry, answering the value the request holds at tag in place of its data (Reply::echoTag).
+inline ScenarioEntry echoing(int tag, ScenarioEntry e) {
+    e.reply.echoTag = tag;
+    return e;
+}
+
 // What a scenario file says beside its answers (Scenario's switches).
 struct ScenarioRules {
     bool anyListedZone = false;   // written only when set
     bool hasChargeLedger = false; // the ledger is written only when set
     ChargeLedger chargeLedger;
+    bool hasFriendBook = false; // the book is written only when set
+    std::string friendBook;     // Scenario::setFriendBook
 };
 
 // The JSON text of the entries, in order (one-shot answers of a command are

@@ -31,6 +31,8 @@ const uint32_t kCmdZones = 166;
 const uint32_t kCmdFinals = 167;
 const uint32_t kCmdGuess32 = 170;
 const uint32_t kCmdGuess4 = 171;
+// The tournament number of the bracket requests.
+const int kTagNumber = 1;
 const int kTournamentZones = 4;
 const int kZoneMatches = 4;
 
@@ -143,6 +145,15 @@ ORVL::TGetMatchPlayer550ParamOut playTournamentStage(int stage) {
     out.matches.push_back(decided(playTournamentSelf(), tournamentPlayer(base), true));
     for (int i = 1; i < kPlayStageMatches; ++i)
         out.matches.push_back(decided(tournamentPlayer(base + 2 * i - 1), tournamentPlayer(base + 2 * i), i % 2 == 0));
+    return out;
+}
+
+ORVL::TGetMatchPlayer550ParamOut playCurrentPreliminary() {
+    ORVL::TGetMatchPlayer550ParamOut out;
+    out.symposiumIndex = kPlayTournamentNumber;
+    out.matches.push_back(currentPreliminary());
+    for (int i = 1; i < kPlayStageMatches; ++i)
+        out.matches.push_back(decided(tournamentPlayer(500 + 2 * i - 1), tournamentPlayer(500 + 2 * i), i % 2 == 1));
     return out;
 }
 
@@ -332,28 +343,43 @@ std::vector<ScenarioEntry> playTournamentReplies() {
         }
     }
     const ORVL::TGetWulinPkReport550ParamOut report = playTournamentReport();
+    // The brackets are keyed by the number asked: the previous tournament's, and the
+    // current one's (its preliminary; the stages after it not fought yet) for any other.
+    const std::string previous = std::to_string(kPlayTournamentNumber - 1);
+    std::vector<ScenarioEntry> current;
     for (ScenarioEntry& e : out) {
-        if (e.cmd == kCmdPlacingAward)
+        if (e.cmd == kCmdPlacingAward) {
             e = recordReply(kCmdPlacingAward, playTournamentPlacingAward());
-        else if (e.cmd == kCmdPkRecord)
+        } else if (e.cmd == kCmdPkRecord) {
             e = bareReply(kCmdPkRecord, playTournamentRecord());
-        else if (e.cmd == kCmdGuessPre)
+        } else if (e.cmd == kCmdGuessPre) {
             e = recordReply(kCmdGuessPre, playGuessCandidates());
-        else if (e.cmd >= kCmdFirstStage && e.cmd <= kCmdLastStage)
-            e = recordReply(e.cmd, playTournamentStage(static_cast<int>(e.cmd - kCmdFirstStage)));
-        else if (e.cmd >= kCmdFirstReport && e.cmd <= kCmdLastReport)
+        } else if (e.cmd >= kCmdFirstStage && e.cmd <= kCmdLastStage) {
+            ORVL::TGetMatchPlayer550ParamOut stage;
+            stage.symposiumIndex = kPlayTournamentNumber;
+            current.push_back(recordReply(e.cmd, e.cmd == kCmdFirstStage ? playCurrentPreliminary() : stage));
+            e = keyedBy(kTagNumber, previous,
+                        recordReply(e.cmd, playTournamentStage(static_cast<int>(e.cmd - kCmdFirstStage))));
+        } else if (e.cmd >= kCmdFirstReport && e.cmd <= kCmdLastReport) {
             e = recordReply(e.cmd, report);
-        else if (e.cmd == kCmdZones)
-            e = recordReply(kCmdZones, playTournamentZones());
-        else if (e.cmd == kCmdFinals)
-            e = recordReply(kCmdFinals, playTournamentFinals());
-        else if (e.cmd == kCmdGuess32)
+        } else if (e.cmd == kCmdZones) {
+            ORVL::TGetAllMatchPlayerParamOut zones;
+            zones.symposiumIndex = kPlayTournamentNumber;
+            current.push_back(recordReply(kCmdZones, zones));
+            e = keyedBy(kTagNumber, previous, recordReply(kCmdZones, playTournamentZones()));
+        } else if (e.cmd == kCmdFinals) {
+            ORVL::TGetAllFinalPlayerParamOut finals;
+            finals.symposiumIndex = kPlayTournamentNumber;
+            current.push_back(recordReply(kCmdFinals, finals));
+            e = keyedBy(kTagNumber, previous, recordReply(kCmdFinals, playTournamentFinals()));
+        } else if (e.cmd == kCmdGuess32)
             e = recordReply(kCmdGuess32, playGuess32Candidates());
         else if (e.cmd == kCmdGuess4)
             e = recordReply(kCmdGuess4, playGuess4Candidates());
         else if (e.cmd == kCmdQueryGuess)
             e = bareReply(kCmdQueryGuess, playTournamentBets());
     }
+    out.insert(out.end(), current.begin(), current.end());
     return out;
 }
 

@@ -60,6 +60,9 @@ ORVL::TWulinPlayer playTournamentSelf();
 // Stage 0 to 4 (149 + stage) of the previous tournament: kPlayStageMatches
 // matches, the player's first, won by the player.
 ORVL::TGetMatchPlayer550ParamOut playTournamentStage(int stage);
+// Stage 0 (149) of the current tournament: kPlayStageMatches matches, the first
+// the player's match of its record (won against 侠客500), the others between other players.
+ORVL::TGetMatchPlayer550ParamOut playCurrentPreliminary();
 // 166 of the previous tournament: four zones of four matches of the round of 32
 // (the player loses the first of zone kPlayTournamentLastZone), their winners'
 // two matches a zone of the round of 16 and one zone final each, all decided.
@@ -98,7 +101,10 @@ const int32_t kPlayTournamentPlacings[] = {1, 2, 4, 8, 16, 32, 64, 128, 256, 512
 // 148, the claim of the previous tournament's placing kPlayTournamentLastBracket:
 // two awards, the row's honour, and the player's record with that award claimed.
 ORVL::TGetWulinRankAwardParamOut playTournamentPlacingAward();
-// tournamentReplies with 142 to 148, 149 to 163, 166 to 171 and 173 answering the above.
+// tournamentReplies with 142 to 148, 149 to 163, 166 to 171 and 173 answering the
+// above: the brackets (149 to 153, 166, 167) keyed by the tournament number (tag
+// 1), the previous one's answering kPlayTournamentNumber - 1 and the current
+// one's any other (its preliminary, and no match of the stages after it).
 std::vector<ScenarioEntry> playTournamentReplies();
 
 // "play"'s clock keys: a week holds two tournaments, the second three days in;

@@ -1,14 +1,16 @@
 // standin-scenario: writes a named scenario of the stand-in server.
-//   standin-scenario [default|play|play-guides|play-league|play-levelup|play-extremes] FILE
+//   standin-scenario [default|play|play-guides|play-league|play-levelup|play-citybattle|play-extremes] FILE
 // The build runs it to put scenario.json (the default), play.json (what
-// `make run` serves), play-guides.json, play-league.json, play-levelup.json and,
-// in a build with the tests, play-extremes.json beside standin-server.
+// `make run` serves), play-guides.json, play-league.json, play-levelup.json,
+// play-citybattle.json and, in a build with the tests, play-extremes.json beside
+// standin-server.
 #include <cstdio>
 #include <exception>
 #include <fstream>
 #include <string>
 
 #include "StandinDefaultScenario.h"
+#include "StandinPlayCityBattleScenario.h"
 #include "StandinPlayGuidesScenario.h"
 #include "StandinPlayLeagueScenario.h"
 #include "StandinPlayLevelUpScenario.h"
@@ -19,8 +21,8 @@
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
-        fprintf(stderr,
-                "usage: standin-scenario [default|play|play-guides|play-league|play-levelup|play-extremes] FILE\n");
+        fprintf(stderr, "usage: standin-scenario [default|play|play-guides|play-league|play-levelup|play-citybattle|"
+                        "play-extremes] FILE\n");
         return 2;
     }
     const std::string name = argc == 3 ? argv[1] : "default";
@@ -37,6 +39,8 @@ int main(int argc, char** argv) {
             text = standin::scenarioJson(standin::playLeagueScenario(), standin::playScenarioRules());
         } else if (name == "play-levelup") {
             text = standin::scenarioJson(standin::playLevelUpScenario(), standin::playScenarioRules());
+        } else if (name == "play-citybattle") {
+            text = standin::scenarioJson(standin::playCityBattleScenario(), standin::playScenarioRules());
 #if STANDIN_PLAY_EXTREMES
         } else if (name == "play-extremes") {
             text = standin::scenarioJson(standin::playExtremesScenario(), standin::playScenarioRules());

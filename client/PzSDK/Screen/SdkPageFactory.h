@@ -1,6 +1,7 @@
-// The SDK's pages made by class name, so the facade can open pages whose code
-// lands later: a class registered here is made by its maker, any other is a
-// placeholder page that shows its class name and keeps what it was given.
+// The SDK's pages made by class name, so the facade opens pages of libraries
+// above it: a class registered here is made by its maker, any other is a
+// placeholder page that shows its class name and keeps what it was given (the
+// game registers every page it opens, so only tests see one).
 #pragma once
 
 #include <functional>

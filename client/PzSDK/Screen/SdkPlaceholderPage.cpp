@@ -10,11 +10,11 @@
 
 SdkPlaceholderPage::SdkPlaceholderPage(const std::string& className, const SdkPageArgs& args)
     : m_sClassName(className), m_args(args) {
-    appLog("sdk: %s is not yet built; a placeholder page stands in", className.c_str());
+    appLog("sdk: no page %s is registered; a placeholder page stands in", className.c_str());
 }
 
 std::string SdkPlaceholderPage::shownText() const {
-    return m_sClassName + " (" + kNotYetBuilt + ")";
+    return m_sClassName + " (" + kNotRegistered + ")";
 }
 
 namespace SdkPlaceholderPage_cpp {

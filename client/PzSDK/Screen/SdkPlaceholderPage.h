@@ -1,5 +1,6 @@
-// Stands in for an SDK page whose code is not built yet: it shows its class
-// name and "not yet built" on a plain page, keeps what it was given, and a tap
+// Stands in for an SDK page whose class no maker registered (SdkPageFactory.h;
+// the game registers every page it opens, so only tests see one): it shows its
+// class name and "no page registered" on a plain page, keeps what it was given, and a tap
 // on its close button takes it away (off its navigation stack, or the pop-up
 // or modal page it is in).
 #pragma once
@@ -23,7 +24,7 @@ public:
     std::string shownText() const;
     SdkButton* closeButton() const { return m_pClose; }
 
-    static constexpr const char* kNotYetBuilt = "not yet built";
+    static constexpr const char* kNotRegistered = "no page registered";
 
 protected:
     SdkView* loadView() override;

@@ -96,7 +96,7 @@ PzGameSdk* getGameSdk() {
 void PzGameSdk::initSdk() {
     if (!m_pDelegate) {
         m_pDelegate = std::make_shared<PzGameSdkDelegate>();
-        // The pages built so far replace their placeholders.
+        // Every page the SDK opens, so none falls back to the placeholder page.
         AutoLoginViewController::registerPage();
         LoginViewController::registerPage();
         ForgetPasswordViewController::registerPage();

@@ -592,6 +592,14 @@ bool ScreenHarness::tapComponent(tessel::Component* c, int originX, int originY)
     return true;
 }
 
+bool ScreenHarness::tapLayoutBase(tessel::StudioWindow* window, int layout, int index) {
+    tessel::CABase* base = window != nullptr ? window->getBaseInLayout(layout, index) : nullptr;
+    if (base == nullptr)
+        return false;
+    tapRect(window->getX() + base->getX(), window->getY() + base->getY(), base->getWidth(), base->getHeight());
+    return true;
+}
+
 std::vector<standin::RecordedRequest> ScreenHarness::requestsOf(uint32_t cmd) const {
     std::vector<standin::RecordedRequest> out;
     if (m_pServer == nullptr)

@@ -132,6 +132,9 @@ public:
     // Taps the middle of c, whose parent lies at (originX, originY) on the screen;
     // false, with no tap, when c is null.
     bool tapComponent(tessel::Component* c, int originX = 0, int originY = 0);
+    // Taps the middle of base `index` of layout `layout` of a window shown at its own
+    // place (a dialog's buttons); false, with no tap, when the layout has no such base.
+    bool tapLayoutBase(tessel::StudioWindow* window, int layout, int index);
     // The sprite of that number in the window's scene, or null.
     static tessel::CSprite* spriteOf(tessel::StudioWindow* window, int number);
     // As a player types: a tap on the edit box (whose parent lies at (originX,

@@ -73,7 +73,7 @@ public:
 // A request queue that reports its turn; it never has a task to send.
 class LoggingQueue : public ProtocolTransfer {
 public:
-    LoggingQueue() : ProtocolTransfer("http://127.0.0.1/g/GateServer") {}
+    LoggingQueue() : ProtocolTransfer("http://127.0.0.1/g/GateServer", SceneManager::transferScreens()) {}
     void handle() override {
         g_log.push_back("queue.handle");
         ProtocolTransfer::handle();

@@ -1,6 +1,7 @@
 // Lists on a scroll panel: layout and indent, taps that focus, select and
 // report, the pressed look under a moving finger, drags that cancel the item's
-// touch, direction keys, and empty or zero-sized lists.
+// touch, direction keys, empty or zero-sized lists, and emptying a list whose
+// row is held, its rows deleted or kept.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "List.h"
+#include "ListTeardown.h"
 #include "widget_fixture.h"
 
 using namespace tessel;
@@ -281,4 +283,127 @@ TEST_F(ListTest, EmptyAndZeroSizedListsAreHarmless) {
     EXPECT_EQ(list.m_nSelectedFocus, 0);
     EXPECT_EQ(last.getY(), 150);
     EXPECT_EQ(list.m_vSelectedFlags.size(), 4u);
+}
+
+namespace {
+
+// A row as the screens make them: a clickable button at its right end, which a
+// press there selects and shows pressed.
+class ButtonRow : public Component {
+public:
+    ButtonRow(int* deleted, Listener* clicks) : m_pDeleted(deleted) {
+        setSize(700, 50);
+        button.setSize(100, 50);
+        button.setPosition(600, 0);
+        button.m_bClickable = true;
+        button.setActionListener(clicks);
+        append(&button);
+    }
+    ~ButtonRow() override {
+        removeAll();
+        ++*m_pDeleted;
+    }
+    Component button;
+
+private:
+    int* m_pDeleted;
+};
+
+} // namespace
+
+TEST_F(ListTest, EmptyingAListReleasesAHeldRowAndDeletesOrKeepsTheRows) {
+    enum Held { kNone, kRow, kButton };
+    enum Rows {
+        kShownDeleted, // deleteAllListItem(list)
+        kKept,         // takeAllListItem(list)
+        kOwnedDeleted, // deleteAllListItem(list, owned), owned holding one row not shown
+    };
+    struct Case {
+        const char* what;
+        Held held;
+        Rows rows;
+    };
+    const Case cases[] = {
+        {"no touch, shown rows deleted", kNone, kShownDeleted},
+        {"no touch, rows kept", kNone, kKept},
+        {"no touch, owned rows deleted", kNone, kOwnedDeleted},
+        {"row held, shown rows deleted", kRow, kShownDeleted},
+        {"row held, rows kept", kRow, kKept},
+        {"row held, owned rows deleted", kRow, kOwnedDeleted},
+        {"button held, shown rows deleted", kButton, kShownDeleted},
+        {"button held, rows kept", kButton, kKept},
+        {"button held, owned rows deleted", kButton, kOwnedDeleted},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int deleted = 0;
+        Listener clicks;
+        List l;
+        l.setSize(800, 480);
+        l.setActionListener(&listener);
+        listener.actions.clear();
+        std::vector<ButtonRow*> owned;
+        std::vector<Component*> shown;
+        for (int i = 0; i < 3; ++i) {
+            owned.push_back(new ButtonRow(&deleted, &clicks));
+            shown.push_back(owned.back());
+        }
+        owned.push_back(new ButtonRow(&deleted, &clicks)); // built but not shown
+        l.setList(List::CHOICE_NONE, shown);
+        ButtonRow* second = owned[1]; // list y 50 .. 100
+        const int heldX = c.held == kButton ? 650 : 300;
+        if (c.held != kNone) {
+            down(l, heldX, 75);
+            tick(l);
+            ASSERT_EQ(l.m_pTouchedItem, second);
+            ASSERT_EQ(second->button.haveTouchFocus(), c.held == kButton);
+        }
+
+        std::vector<Component*> kept;
+        switch (c.rows) {
+        case kShownDeleted:
+            deleteAllListItem(l);
+            EXPECT_EQ(deleted, 3);
+            break;
+        case kKept:
+            kept = takeAllListItem(l);
+            EXPECT_EQ(kept, shown);
+            EXPECT_EQ(deleted, 0);
+            break;
+        case kOwnedDeleted:
+            deleteAllListItem(l, owned);
+            EXPECT_EQ(deleted, 4);
+            EXPECT_TRUE(owned.empty());
+            break;
+        }
+        EXPECT_TRUE(l.getList().empty());
+        EXPECT_EQ(l.m_pTouchedItem, nullptr);
+        if (c.rows == kKept) {
+            EXPECT_FALSE(second->haveTouchFocus());
+            EXPECT_FALSE(second->button.haveTouchFocus()) << "a kept row must not look pressed";
+            EXPECT_EQ(second->getTouchSelectedComponent(), nullptr);
+        }
+        // The lift of the held finger reaches nothing that was taken out.
+        if (c.held != kNone) {
+            up(l, heldX, 75);
+        }
+        EXPECT_TRUE(listener.actions.empty());
+        EXPECT_TRUE(clicks.actions.empty());
+
+        if (c.rows == kKept) {
+            // Shown again, a tap beside the button selects the row and never clicks the button.
+            l.setList(List::CHOICE_NONE, kept);
+            down(l, 300, 75);
+            tick(l);
+            up(l, 300, 75);
+            EXPECT_TRUE(clicks.actions.empty());
+            ASSERT_EQ(listener.actions.size(), 1u);
+            EXPECT_EQ(listener.actions[0].first, second);
+            deleteAllListItem(l);
+        }
+        if (c.rows != kOwnedDeleted) {
+            delete owned.back();
+        }
+        EXPECT_EQ(deleted, 4);
+    }
 }

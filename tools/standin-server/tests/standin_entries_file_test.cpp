@@ -43,6 +43,7 @@ std::vector<ScenarioEntry> everyKind() {
         standin::inCycle(standin::keyedBy(1, "30002,30001", answer(19, 0, "second"))),
         standin::whenMarked("books", "read", standin::marking("rebuilt", "", answer(18, 0, "after"))),
         standin::marking("books", "read", answer(19, 0, "books", Fault::Chunked)),
+        standin::echoing(3, answer(186, 0, "typed")),
     };
 }
 
@@ -123,7 +124,7 @@ TEST(StandinEntriesFile, TheCacheBuildsOnlyWhenItsFileDoesNotAnswer) {
         {"the same program: read", "exe 1", nullptr, 1},
         {"a relinked program: built and written again", "exe 2", nullptr, 2},
         {"read under the new stamp", "exe 2", nullptr, 2},
-        {"a damaged file: built and written again", "exe 2", "standin-entries 1\n\x05", 3},
+        {"a damaged file: built and written again", "exe 2", "standin-entries 2\n\x05", 3},
         {"a file of something else: built", "exe 2", "{}", 4},
         {"read again", "exe 2", nullptr, 4},
     };

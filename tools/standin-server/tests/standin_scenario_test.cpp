@@ -15,6 +15,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,13 +52,16 @@
 #include "StandinMysteryShopScenario.h"
 #include "StandinCostActiveScenario.h"
 #include "StandinPlayChargeLedger.h"
+#include "StandinPlayCityBattleScenario.h"
 #include "StandinPlayExtremesScenario.h"
 #include "StandinPlayGuidesScenario.h"
 #include "StandinPlayLeagueScenario.h"
 #include "StandinPlayLevelUpScenario.h"
 #include "StandinTurntableScenario.h"
+#include "StandinLeagueBuildScenario.h"
 #include "StandinLeagueScenario.h"
 #include "StandinCityBattleScenario.h"
+#include "StandinCostActiveScenario.h"
 #include "ConfActivities.h"
 #include "StandinChainScenario.h"
 #include "CityBattleMsg.h"
@@ -286,6 +290,94 @@ std::string composeRequest(int32_t equipId, bool fill) {
     in.equipId = equipId;
     in.fillMissing = fill;
     return taf::jceBytes(in);
+}
+
+// The record of a command keyed by its request's fields alone (the tournament's
+// brackets, the league's rooms, the city battle's declaration and shop, the
+// mystery shop, the charge turntable, the equipment offers), from the key's
+// tags; empty for another command.
+std::string fieldRequest(uint32_t cmd, const standin::ReplyKey& key) {
+    auto tag = [&](int t) { return key.count(t) ? std::stoi(key.at(t)) : 0; };
+    auto text = [&](int t) { return key.count(t) ? key.at(t) : std::string(); };
+    switch (cmd) {
+    case 149:
+    case 150:
+    case 151:
+    case 152:
+    case 153: {
+        ORVL::TGetMatchPlayer550ParamIn in;
+        in.symposiumIndex = tag(1);
+        return taf::jceBytes(in);
+    }
+    case 166: {
+        ORVL::TGetAllMatchPlayerParamIn in;
+        in.symposiumIndex = tag(1);
+        return taf::jceBytes(in);
+    }
+    case 167: {
+        ORVL::TGetAllFinalPlayerParamIn in;
+        in.symposiumIndex = tag(1);
+        return taf::jceBytes(in);
+    }
+    case 180: {
+        ORVL::TLeagueNominateParamIn in;
+        in.memberUid = text(1);
+        in.position = tag(2);
+        return taf::jceBytes(in);
+    }
+    case 181: {
+        ORVL::TLeagueExcavateParamIn in;
+        in.buildingId = tag(2);
+        return taf::jceBytes(in);
+    }
+    case 182: {
+        ORVL::TLeagueContributeParamIn in;
+        in.itemId = tag(2);
+        in.count = tag(3);
+        return taf::jceBytes(in);
+    }
+    case 183: {
+        ORVL::TLeagueBuildingUpParamIn in;
+        in.buildingId = tag(2);
+        in.speedUp = tag(3) != 0;
+        return taf::jceBytes(in);
+    }
+    case 190: {
+        ORVL::TLeagueStudyCheatsParamIn in;
+        in.practiceId = tag(2);
+        return taf::jceBytes(in);
+    }
+    case 202: {
+        ORVL::TBuyMysticShopItemParamIn in;
+        in.slot = tag(1);
+        return taf::jceBytes(in);
+    }
+    case 255: {
+        ORVL::TDrawChargeActiveGiftParamIn in;
+        in.times = tag(1);
+        return taf::jceBytes(in);
+    }
+    case 260: {
+        ORVL::TEnterCityBattleIn in;
+        in.cityId = tag(2);
+        return taf::jceBytes(in);
+    }
+    case 279: {
+        ORVL::TBuyCityProduceParamIn in;
+        in.cityId = tag(2);
+        in.productId = tag(3);
+        in.count = tag(4);
+        return taf::jceBytes(in);
+    }
+    case 283: {
+        ORVL::TBindShopBuyParamIn in;
+        in.activeId = standin::kPlayChainSteps[2];
+        in.offerId = tag(3);
+        return taf::jceBytes(in);
+    }
+    default:
+        return std::string();
+    }
 }
 
 // A reply record as the client reads it.
@@ -554,6 +646,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
     std::set<int32_t> keyedClaims;
     std::set<std::pair<int32_t, int32_t>> keyedLayoutFields;
     std::vector<int32_t> keyedRankTypes;
+    std::set<uint32_t> keyedFields;
     std::set<int32_t> keyedCardSales, keyedVipGifts;
     size_t probes = 0;
     for (const ScenarioEntry& e : standin::playScenario()) {
@@ -796,6 +889,9 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                     layout.memberUids.push_back(uid);
                 keyedLayoutFields.insert({layout.cityId, layout.areaId});
                 request = taf::jceBytes(layout);
+            } else if (!fieldRequest(e.cmd, e.key).empty()) {
+                keyedFields.insert(e.cmd);
+                request = fieldRequest(e.cmd, e.key);
             } else {
                 ASSERT_TRUE(e.cmd == 254 || e.cmd == 207) << e.cmd;
                 ASSERT_EQ(2u, e.key.size());
@@ -813,11 +909,19 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
         EXPECT_EQ(e.reply.status, r.status) << e.cmd;
         EXPECT_FALSE(e.once) << e.cmd;
         if (e.token.empty()) {
-            // 192 refuses; 262 refuses a layout it holds no keyed answer for.
-            const int status = e.cmd == 192                    ? 1001
-                               : e.cmd == 262 && e.key.empty() ? standin::kPlayLayoutRefusedCode
-                               : e.cmd == 238                  ? standin::kPlayFirstChargeRefusedCode
-                                                               : 0;
+            // 192 refuses; 262 and the other commands keyed by their fields refuse
+            // what they hold no keyed answer for.
+            const std::map<uint32_t, int> refusals = {
+                {262, standin::kPlayLayoutRefusedCode},  {180, standin::kPlayLeagueRefusedCode},
+                {181, standin::kPlayLeagueRefusedCode},  {182, standin::kPlayLeagueRefusedCode},
+                {190, standin::kPlayLeagueRefusedCode},  {183, standin::kPlayBuildRefusedCode},
+                {260, standin::kPlayDeclareRefusedCode}, {279, standin::kPlayShopRefusedCode},
+                {202, standin::kPlayMysteryRefusedCode}, {283, standin::kPlayChainRefusedCode}};
+            const auto refusal = refusals.find(e.cmd);
+            const int status = e.cmd == 192                                                   ? 1001
+                               : refusal != refusals.end() && e.key.empty() && e.when.empty() ? refusal->second
+                               : e.cmd == 238 ? standin::kPlayFirstChargeRefusedCode
+                                              : 0;
             EXPECT_EQ(r.status, status) << e.cmd;
         } else {
             EXPECT_EQ(e.token, standin::kNewPlayerToken) << e.cmd;
@@ -827,16 +931,21 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
         std::set<int32_t> pageSteps;
         for (int32_t type : standin::kPlayChainPageTypes)
             pageSteps.insert(standin::kPlayChainPageStepBase + type);
-        EXPECT_EQ(pageSteps, keyedClaims) << "a claim for each of the chain pages' steps";
+        pageSteps.insert(standin::kPlayChainSteps[0]);
+        pageSteps.insert(standin::kPlayCostStepBase);
+        EXPECT_EQ(pageSteps, keyedClaims) << "a claim for each of the chain pages' steps, the kind-4 and the use step";
     }
+    EXPECT_EQ((std::set<uint32_t>{149, 150, 151, 152, 153, 166, 167, 180, 181, 182, 183, 190, 202, 255, 260, 279, 283}),
+              keyedFields);
     EXPECT_EQ((std::vector<uint32_t>{6,   2,   3,   301, 4,   105, 103, 230, 244, 174, 201, 111, 58, 71, 60, 78, 91,  94, 102,
-                                     108, 115, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40, 59, 64, 88,  90, 92,
+                                     108, 192, 198, 246, 7,   72,  11,  9,   10,  17,  40, 59, 64, 88,  90, 92,
                                      116, 46,  172, 215, 25,  31,  32,  41,  208, 27,  29,  24, 26, 89, 122, 96, 30, 217, 28, 247,
                                      42,  43,  44,  209, 210, 211, 212, 214, 234, 235,
                                      13,  175, 21,
                                      118, 120, 220, 221, 61,  62,  63,  65,  66,  67,  110,
-                                     142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, 155,
-                                     156, 157, 158, 159, 160, 161, 162, 163, 166, 167, 168, 169, 170, 171, 173,
+                                     142, 143, 144, 145, 146, 147, 148, 154, 155,
+                                     156, 157, 158, 159, 160, 161, 162, 163, 168, 169, 170, 171, 173,
+                                     149, 150, 151, 152, 153, 166, 167,
                                      125, 127, 128, 129, 133,
                                      130, 126, 131, 134, 135, 138,
                                      69,  176, 177, 182, 193, 194, 282, 181, 199, 256,
@@ -850,7 +959,7 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                                      231, 233, 106, 104, 204, 205,
                                      114, 203, 280,
                                      240, 255,
-                                     202, 218, 81, 82,
+                                     202, 218, 81, 82, 115,
                                      283, 101, 245, 237, 239, 242,
                                      137, 139, 140,
                                      248, 249, 250,
@@ -1238,14 +1347,64 @@ TEST(StandinChainScenario, PlayHoldsTheThreeStepsAndAnswersThePurchase) {
     EXPECT_FALSE(records.at(standin::kPlayChainSteps[0]).claimed);
     EXPECT_EQ(1, records.at(standin::kPlayChainSteps[1]).state);
     EXPECT_TRUE(records.at(standin::kPlayChainSteps[2]).auxMap5.empty());
-    const std::vector<standin::ScenarioEntry> replies = standin::playChainReplies();
-    ASSERT_EQ(1u, replies.size());
-    EXPECT_EQ(283u, replies[0].cmd);
-    EXPECT_EQ(0, replies[0].reply.status);
-    const auto out = decoded<ORVL::TBindShopBuyParamOut>(replies[0].reply.data);
-    const ORVL::TChainActiveDb bought =
-        decoded<ORVL::TChainActiveDb>(out.notify.changes.at(26).at(standin::kPlayChainSteps[2]));
-    EXPECT_EQ(1u, bought.auxMap5.count(standin::kPlayChainFirstOffer));
+
+    // The claims of the reached kind-4 step and of the reached cost-item step: the
+    // step's packet as awards and items held, the record claimed; the offers bought
+    // in list order within a session, each noted with those before it and its price
+    // off the yuanbao; an offer out of turn, or past the last, is refused.
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    for (const int32_t stepId : {standin::kPlayChainSteps[0], standin::kPlayCostStepBase}) {
+        SCOPED_TRACE(stepId);
+        ORVL::TChainActiveAwardParamIn in;
+        in.activeId = stepId;
+        const std::string sent = taf::jceBytes(in);
+        Reply r;
+        ASSERT_TRUE(s.take(280, "tok", &sent, r));
+        ASSERT_EQ(0, r.status);
+        const auto claim = decoded<ORVL::TChainActiveAwardParamOut>(r.data);
+        const ORVL::TPacketInfoCF& packet = conf.packetInfos.at(conf.chainActives.at(1).at(stepId).packetId);
+        ASSERT_EQ(packet.items.size(), claim.awards.size());
+        for (size_t i = 0; i < packet.items.size(); ++i) {
+            EXPECT_EQ(packet.items[i].item.itemId, claim.awards[i].id);
+            EXPECT_EQ(packet.items[i].count, claim.awards[i].count);
+            const auto held = game.loginData.items.find(packet.items[i].item.itemId);
+            EXPECT_EQ(std::to_string((held == game.loginData.items.end() ? 0 : held->second) + packet.items[i].count),
+                      claim.notify.changes.at(2).at(packet.items[i].item.itemId));
+        }
+        const auto record = decoded<ORVL::TChainActiveDb>(claim.notify.changes.at(26).at(stepId));
+        EXPECT_TRUE(record.claimed);
+        EXPECT_EQ(records.at(stepId).progress, record.progress);
+    }
+    const std::vector<ORVL::TBindShopCF>& offers = conf.chainActives.at(1).at(standin::kPlayChainSteps[2]).bindShops;
+    auto buy = [&](const std::string& token, int32_t offer, Reply& r) {
+        ORVL::TBindShopBuyParamIn in;
+        in.activeId = standin::kPlayChainSteps[2];
+        in.offerId = offer;
+        const std::string sent = taf::jceBytes(in);
+        return s.take(283, token, &sent, r);
+    };
+    int64_t spent = 0;
+    for (size_t i = 0; i < offers.size(); ++i) {
+        SCOPED_TRACE(i);
+        Reply r;
+        ASSERT_TRUE(buy("tok", offers[i].goodsId, r));
+        ASSERT_EQ(0, r.status);
+        const auto out = decoded<ORVL::TBindShopBuyParamOut>(r.data);
+        const auto bought = decoded<ORVL::TChainActiveDb>(out.notify.changes.at(26).at(standin::kPlayChainSteps[2]));
+        ASSERT_EQ(i + 1, bought.auxMap5.size());
+        for (size_t j = 0; j <= i; ++j)
+            EXPECT_EQ(1u, bought.auxMap5.count(offers[j].goodsId));
+        spent += offers[i].value3;
+        EXPECT_EQ(std::to_string(game.loginData.yuanBao - spent), out.notify.changes.at(2).at(10001));
+    }
+    Reply r;
+    ASSERT_TRUE(buy("tok", offers.back().goodsId, r));
+    EXPECT_EQ(standin::kPlayChainRefusedCode, r.status) << "all three bought";
+    ASSERT_TRUE(buy("other", offers[1].goodsId, r));
+    EXPECT_EQ(standin::kPlayChainRefusedCode, r.status) << "B before A";
+    EXPECT_EQ(standin::kPlayChainRefusedText, conf.errorMessages.at(standin::kPlayChainRefusedCode));
 }
 
 // "play"'s limited sale is open around its server time with rows of every zone
@@ -1294,7 +1453,6 @@ TEST(StandinPlayScenario, TheLimitedSaleIsOpenAndOnePackageCanBeTaken) {
         << "the notice marks the taken package under its id, the key of its record";
     EXPECT_EQ(standin::kPlayTakeableGift, gifts.giftTasks.at(standin::kPlayTakeableGift).giftId);
 }
-
 
 // The player and configuration of "play", as the home's buttons and first show need them.
 TEST(StandinPlayScenario, ThePlayerAndConfigurationOpenEveryButtonOfTheHome) {
@@ -3513,10 +3671,11 @@ TEST(StandinTournamentScenario, PlayHoldsThePreviousTournamentsBracketsReportsAn
         return taf::jceBytes(a) == taf::jceBytes(b);
     };
     Reply r;
+    const std::string askPrevious = fieldRequest(149, {{1, std::to_string(previous)}});
     std::vector<ORVL::TGetMatchPlayer550ParamOut> stages;
     for (uint32_t cmd = 149; cmd <= 153; ++cmd) {
         SCOPED_TRACE("stage list " + std::to_string(cmd));
-        ASSERT_TRUE(s.take(cmd, r));
+        ASSERT_TRUE(s.take(cmd, "tok", &askPrevious, r));
         EXPECT_EQ(0, r.status);
         stages.push_back(decoded<ORVL::TGetMatchPlayer550ParamOut>(r.data));
         const auto& out = stages.back();
@@ -3527,7 +3686,7 @@ TEST(StandinTournamentScenario, PlayHoldsThePreviousTournamentsBracketsReportsAn
         EXPECT_EQ(self, out.matches[0].player1.uid);
         EXPECT_EQ(self, out.matches[0].winnerUid) << "the player wins through to the round of 32";
     }
-    ASSERT_TRUE(s.take(166, r));
+    ASSERT_TRUE(s.take(166, "tok", &askPrevious, r));
     const auto zones = decoded<ORVL::TGetAllMatchPlayerParamOut>(r.data);
     EXPECT_EQ(previous, zones.symposiumIndex);
     ASSERT_EQ(4u, zones.groups32.size());
@@ -3554,7 +3713,7 @@ TEST(StandinTournamentScenario, PlayHoldsThePreviousTournamentsBracketsReportsAn
     EXPECT_EQ(self, lost.player1.uid);
     EXPECT_EQ(lost.player2.uid, lost.winnerUid);
 
-    ASSERT_TRUE(s.take(167, r));
+    ASSERT_TRUE(s.take(167, "tok", &askPrevious, r));
     const auto finals = decoded<ORVL::TGetAllFinalPlayerParamOut>(r.data);
     EXPECT_EQ(previous, finals.symposiumIndex);
     ASSERT_EQ(6u, finals.matches4.size());
@@ -3681,12 +3840,13 @@ TEST(StandinTournamentScenario, PlayHoldsThePlayersBetsOnThePreviousTournament) 
     std::string error;
     ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
     Reply r;
-    ASSERT_TRUE(s.take(166, r));
+    const std::string askPrevious = fieldRequest(166, {{1, std::to_string(standin::kPlayTournamentNumber - 1)}});
+    ASSERT_TRUE(s.take(166, "tok", &askPrevious, r));
     std::set<std::string> lastFour;
     for (const ORVL::TMatchPlayerDb& m : decoded<ORVL::TGetAllMatchPlayerParamOut>(r.data).matches8)
         lastFour.insert(m.winnerUid);
     ASSERT_EQ(4u, lastFour.size());
-    ASSERT_TRUE(s.take(167, r));
+    ASSERT_TRUE(s.take(167, "tok", &askPrevious, r));
     const std::vector<ORVL::TMatchPlayerDb> final = decoded<ORVL::TGetAllFinalPlayerParamOut>(r.data).finalMatches;
     ASSERT_EQ(3u, final.size());
     std::map<std::string, int> finalWins;
@@ -3730,6 +3890,55 @@ TEST(StandinTournamentScenario, PlayHoldsThePlayersBetsOnThePreviousTournament) 
     ASSERT_EQ(1u, claimed.quizzes.size());
     EXPECT_EQ(1, claimed.quizzes[0].top4AwardTaken);
     EXPECT_EQ(q.top4Award, claimed.quizzes[0].top4Award);
+}
+
+// The brackets answer the tournament asked for: the previous one's whole, the
+// current one's preliminary with the player's match of its record (not the
+// previous one's) and no match yet of the stages after it.
+TEST(StandinTournamentScenario, TheBracketsAnswerTheTournamentNumberAsked) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    const int32_t current = standin::kPlayTournamentNumber, previous = current - 1;
+    const ORVL::TWulinPkRecordDb record = standin::playTournamentRecord();
+    struct Case {
+        uint32_t cmd;
+        int32_t number;
+        size_t matches;
+    } cases[] = {{149, previous, standin::kPlayStageMatches},
+                 {149, current, standin::kPlayStageMatches},
+                 {150, previous, standin::kPlayStageMatches},
+                 {150, current, 0},
+                 {153, current, 0},
+                 {166, current, 0},
+                 {167, current, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cmd) + " of " + std::to_string(c.number));
+        const std::string asked = fieldRequest(c.cmd, {{1, std::to_string(c.number)}});
+        Reply r;
+        ASSERT_TRUE(s.take(c.cmd, "tok", &asked, r));
+        ASSERT_EQ(0, r.status);
+        if (c.cmd == 166) {
+            const auto zones = decoded<ORVL::TGetAllMatchPlayerParamOut>(r.data);
+            EXPECT_EQ(c.number, zones.symposiumIndex);
+            EXPECT_TRUE(zones.groups32.empty() && zones.matches8.empty());
+            continue;
+        }
+        if (c.cmd == 167) {
+            const auto finals = decoded<ORVL::TGetAllFinalPlayerParamOut>(r.data);
+            EXPECT_EQ(c.number, finals.symposiumIndex);
+            EXPECT_TRUE(finals.matches4.empty() && finals.finalMatches.empty());
+            continue;
+        }
+        const auto stage = decoded<ORVL::TGetMatchPlayer550ParamOut>(r.data);
+        EXPECT_EQ(c.number, stage.symposiumIndex);
+        ASSERT_EQ(c.matches, stage.matches.size());
+        if (c.cmd == 149 && c.number == current) {
+            EXPECT_EQ(taf::jceBytes(record.currRecords.at(550).match), taf::jceBytes(stage.matches[0]))
+                << "the player's preliminary of the current tournament";
+            EXPECT_EQ(standin::playTournamentSelf().uid, stage.matches[0].winnerUid);
+        }
+    }
 }
 
 // "play"'s placing awards: a row for every placing from the champion to the
@@ -4080,18 +4289,159 @@ TEST(StandinPlayLeagueScenario, ThePlayerLeadsTheLeagueWorldsLeagueAndTheLeagueQ
     for (size_t i = 0; i < kept.size(); ++i)
         EXPECT_EQ(l.players[i].uid, kept[i].uid) << i;
     EXPECT_EQ(uid, kept.front().uid) << "the leader stays";
-    ASSERT_TRUE(p.take(180, token, nullptr, r));
+    std::string plain;
+    for (const ORVL::TLeaguePlayersDb& m : l.players)
+        if (plain.empty() && m.position == 1)
+            plain = m.uid;
+    const std::string appoint = fieldRequest(180, {{1, plain}, {2, "2"}});
+    ASSERT_TRUE(p.take(180, token, &appoint, r));
     ASSERT_EQ(0, r.status);
     const auto appointed = decodedValue<ORVL::TLeaguePlayersDb>(r.data);
+    EXPECT_EQ(plain, appointed.uid);
     EXPECT_EQ(2, appointed.position);
     int32_t elites = 0;
-    bool member = false;
-    for (const ORVL::TLeaguePlayersDb& m : l.players) {
+    for (const ORVL::TLeaguePlayersDb& m : l.players)
         elites += m.position == 2 ? 1 : 0;
-        member = member || (m.uid == appointed.uid && m.position == 1);
-    }
-    EXPECT_TRUE(member) << "a plain member of the league";
     EXPECT_LT(elites, conf.leagues.at(l.level).eliteLimit) << "an elite's office is free";
+}
+
+// play's league rooms answer what was asked, over the founded league: the post
+// chosen for the member chosen; the yard gathered at, with the player's whole
+// row; a donation by item and count; the building and whether to speed up; a
+// study of the art asked one level on each time, at its price, up to the
+// ceiling; the typed text; anything else refused with its text.
+TEST(StandinPlayScenario, TheLeagueRoomsAnswerTheFieldsAsked) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    const ORVL::TConfData conf = standin::playConfData();
+    const std::string uid = std::to_string(standin::playLoginReply().uid);
+    const ORVL::TLeagueDataDb league = standin::playFoundedLeague(uid);
+    ORVL::TLeaguePlayersDb own;
+    for (const ORVL::TLeaguePlayersDb& m : league.players)
+        if (m.uid == uid)
+            own = m;
+    ASSERT_EQ(6, own.position) << "the player leads the founded league";
+    EXPECT_EQ(standin::kPlayLeagueRefusedText, conf.errorMessages.at(standin::kPlayLeagueRefusedCode));
+    EXPECT_EQ(standin::kPlayBuildRefusedText, conf.errorMessages.at(standin::kPlayBuildRefusedCode));
+    auto take = [&](uint32_t cmd, const standin::ReplyKey& key, const std::string& token = "tok") {
+        const std::string asked = fieldRequest(cmd, key);
+        Reply r;
+        EXPECT_TRUE(s.take(cmd, token, &asked, r)) << cmd;
+        return r;
+    };
+    {
+        SCOPED_TRACE("appointments: each member to each post but its own");
+        for (const ORVL::TLeaguePlayersDb& m : league.players) {
+            for (int32_t post = 0; post <= 6; ++post) {
+                const Reply r = take(180, {{1, m.uid}, {2, std::to_string(post)}});
+                const bool granted = m.uid != uid && post >= 1 && post <= 5 && post != m.position;
+                ASSERT_EQ(granted ? 0 : standin::kPlayLeagueRefusedCode, r.status) << m.uid << " to " << post;
+                if (!granted)
+                    continue;
+                ORVL::TLeaguePlayersDb expected = m;
+                expected.position = post;
+                EXPECT_EQ(taf::jceBytes(expected), taf::jceBytes(decodedValue<ORVL::TLeaguePlayersDb>(r.data)));
+            }
+        }
+    }
+    {
+        SCOPED_TRACE("gathers: the stone yard's basalt, the lumber yard's agarwood");
+        for (const auto& [yard, kind, stock] :
+             {std::tuple<int32_t, int32_t, int32_t>{2, 2, league.basalt}, {4, 3, league.agarwood}}) {
+            const auto dug = decoded<ORVL::TLeagueExcavateParamOut>(take(181, {{2, std::to_string(yard)}}).data);
+            EXPECT_EQ(kind, dug.resource.result.resourceKind) << yard;
+            EXPECT_EQ(stock + standin::kPlayGatherAmount, dug.resource.result.leagueTotal) << yard;
+            ORVL::TLeaguePlayersDb raised = own;
+            raised.contribution += standin::kPlayGatherContribution;
+            raised.totalContribution += standin::kPlayGatherContribution;
+            EXPECT_EQ(taf::jceBytes(raised), taf::jceBytes(dug.member)) << "the player's whole row, raised";
+        }
+        EXPECT_EQ(standin::kPlayLeagueRefusedCode, take(181, {{2, "3"}}).status);
+    }
+    {
+        SCOPED_TRACE("donations by item and count");
+        const ORVL::TLoginDataOut login = standin::playEnterGameReply().loginData;
+        struct Case {
+            int32_t item, count, kind, total, gained;
+        } cases[] = {
+            {40, 1, 2, league.basalt + 10, 1},
+            {40, standin::kPlayStonePacks, 2, league.basalt + 10 * standin::kPlayStonePacks, standin::kPlayStonePacks},
+            {39, 3, 1, league.funds + 60, 60}};
+        for (const Case& c : cases) {
+            const Reply r = take(182, {{2, std::to_string(c.item)}, {3, std::to_string(c.count)}});
+            ASSERT_EQ(0, r.status) << c.item << " x" << c.count;
+            const auto donated = decoded<ORVL::TLeagueContributeParamOut>(r.data);
+            EXPECT_EQ(c.kind, donated.donate.resourceKind);
+            EXPECT_EQ(c.total, donated.donate.leagueTotal);
+            EXPECT_EQ(c.gained, donated.donate.contributionGained);
+            EXPECT_EQ(own.contribution + c.gained, donated.member.contribution);
+            EXPECT_EQ(own.position, donated.member.position);
+            if (c.item == 39)
+                EXPECT_EQ(std::to_string(login.yuanBao - 3 * conf.saleItems.at(3901).discountPrice),
+                          donated.notify.changes.at(2).at(10001))
+                    << "the vouchers bought at their price";
+        }
+        EXPECT_EQ(standin::kPlayLeagueRefusedCode, take(182, {{2, "41"}, {3, "21"}}).status)
+            << "more packs than the row's slider reaches";
+        EXPECT_EQ(standin::kPlayLeagueRefusedCode, take(182, {{2, "38"}, {3, "1"}}).status) << "no item to donate";
+    }
+    {
+        SCOPED_TRACE("buildings: a start by its level and cost, a speed-up to the next level");
+        const auto& rows = conf.leagueBuildings;
+        for (int32_t building = 1; building <= 6; ++building) {
+            const ORVL::TLeagueBuildingDb held = league.buildings.at(building);
+            const ORVL::TLeagueBuildingCF& row = rows.at(building).at(held.level);
+            const Reply start = take(183, {{2, std::to_string(building)}, {3, "0"}});
+            // The hall at 3 lets the buildings below it rise; the hall waits for every other at 2.
+            const bool may = building == 1 || held.level + 1 <= league.level;
+            ASSERT_EQ(may ? 0 : standin::kPlayBuildRefusedCode, start.status) << building;
+            if (may) {
+                const auto begun = decodedValue<ORVL::TUpdateBuildOut>(start.data);
+                EXPECT_EQ(building, begun.buildingId);
+                EXPECT_EQ(held.level, begun.level);
+                EXPECT_EQ(standin::kDefaultServerTime, begun.upgradeStartTime);
+                EXPECT_EQ(row.upgradeCosts.at(0).amount, begun.fundsCost);
+                EXPECT_EQ(row.upgradeCosts.at(1).amount, begun.basaltCost);
+            }
+            const auto done =
+                decodedValue<ORVL::TUpdateBuildOut>(take(183, {{2, std::to_string(building)}, {3, "1"}}).data);
+            EXPECT_EQ(building, done.buildingId);
+            EXPECT_EQ(held.level + 1, done.level) << "finished";
+            EXPECT_EQ(0, done.upgradeStartTime);
+            EXPECT_EQ((row.upgradeSeconds + 59) / 60 * row.speedUpCosts.at(0).amount, done.fundsCost);
+        }
+        EXPECT_EQ(standin::kPlayBuildRefusedCode, take(183, {{2, "7"}, {3, "0"}}).status);
+    }
+    {
+        SCOPED_TRACE("studies: one level on each time, at its price, up to the art's ceiling");
+        const int32_t ceiling = conf.cheats.at(1).at(league.practices.at(1).level).practiceLimit;
+        ASSERT_GT(ceiling, 1);
+        for (const std::string& token : {"tok", "other"}) {
+            for (int32_t level = 1; level <= ceiling; ++level) {
+                const auto studied = decoded<ORVL::TLeaguePlayerPracticeParamOut>(take(190, {{2, "1"}}, token).data);
+                EXPECT_EQ(1, studied.study.practiceId);
+                EXPECT_EQ(level, studied.study.level) << token;
+                EXPECT_EQ(conf.cheatsPractices.at(1).at(level).contributionCost, studied.study.contributionCost);
+                if (token == std::string("other"))
+                    break;
+            }
+        }
+        EXPECT_EQ(standin::kPlayLeagueRefusedCode, take(190, {{2, "1"}}).status) << "past the ceiling";
+        const auto other = decoded<ORVL::TLeaguePlayerPracticeParamOut>(take(190, {{2, "2"}}).data);
+        EXPECT_EQ(2, other.study.practiceId);
+        EXPECT_EQ(1, other.study.level) << "each art its own level";
+    }
+    {
+        SCOPED_TRACE("the announcement answers the text typed");
+        ORVL::TLeagueAnnoucementParamIn in;
+        in.textKind = 0;
+        in.text = "\xC3\xF7\xC8\xD5";
+        const std::string asked = taf::jceBytes(in);
+        Reply r;
+        ASSERT_TRUE(s.take(186, "tok", &asked, r));
+        EXPECT_EQ(in.text, decodedValue<std::string>(r.data));
+    }
 }
 
 TEST(StandinPlayExtremesScenario, FieldsAreJudgedByTheirNames) {
@@ -4327,6 +4677,12 @@ TEST(StandinCityBattleScenario, PlaysMapHoldsThirteenCitiesItsLeaguesAndARosterO
         ASSERT_EQ(1u, conf.cityBattleRewards.count(id));
         const auto& kinds = conf.cityBattleRewards.at(id);
         ASSERT_TRUE(kinds.count(8) && kinds.count(5));
+        // Post rewards on every city's panel: the leader's, a vice leader's and the other members'.
+        ASSERT_EQ(1u, kinds.count(6));
+        std::set<int32_t> posts;
+        for (const ORVL::TCityBattleRewardCF& row : kinds.at(6))
+            posts.insert(row.post == 6 || row.post == 5 ? row.post : 1);
+        EXPECT_EQ((std::set<int32_t>{1, 5, 6}), posts);
         for (const ORVL::TCityBattleRewardCF& row : kinds.at(8)) {
             if (row.rewardKind != 1)
                 continue;
@@ -4584,8 +4940,26 @@ TEST(StandinCityBattleScenario, TheCityActionsPairingsDuelsReportAndPurchaseFitT
     EXPECT_NE(own, cities.at(standin::kPlayDestroyedCity).ownerLeagueId) << "another league's city destroyed";
     EXPECT_EQ(own, cities.at(standin::kPlayRepairedCity).ownerLeagueId) << "an own city repaired";
 
-    // A declaration: the city now among the war cities and its challengers, the third and last.
-    ASSERT_TRUE(s.take(260, token, nullptr, r));
+    // A declaration on every city the league neither holds nor has declared on,
+    // paid from the league's funds; the others refused.
+    const int64_t funds = standin::playFoundedLeague(uid).funds;
+    const ORVL::TConfData playConf = standin::playConfData();
+    EXPECT_EQ(standin::kPlayDeclareRefusedText, playConf.errorMessages.at(standin::kPlayDeclareRefusedCode));
+    for (const auto& [id, c] : cities) {
+        SCOPED_TRACE("declaring on " + std::to_string(id));
+        const bool declared = std::count(c.challengerLeagueIds.begin(), c.challengerLeagueIds.end(), own) != 0;
+        const std::string asked = fieldRequest(260, {{2, std::to_string(id)}});
+        ASSERT_TRUE(s.take(260, token, &asked, r));
+        ASSERT_EQ(c.ownerLeagueId == own || declared ? standin::kPlayDeclareRefusedCode : 0, r.status);
+        if (r.status != 0)
+            continue;
+        const auto out = decoded<ORVL::TEnterCityBattleOut>(r.data);
+        EXPECT_EQ(id, out.city.cityId);
+        EXPECT_EQ(id, out.leagueBattleInfo.warCities.back().cityId);
+        EXPECT_EQ(funds - std::stoi(playConf.commConf.at("city_battle_yuanbao")), out.leagueFunds);
+    }
+    const std::string declareNext = fieldRequest(260, {{2, std::to_string(standin::kPlayDeclaredNext)}});
+    ASSERT_TRUE(s.take(260, token, &declareNext, r));
     ASSERT_EQ(0, r.status);
     const auto joined = decoded<ORVL::TEnterCityBattleOut>(r.data);
     EXPECT_EQ(standin::kPlayDeclaredNext, joined.city.cityId);
@@ -4668,16 +5042,29 @@ TEST(StandinCityBattleScenario, TheCityActionsPairingsDuelsReportAndPurchaseFitT
     EXPECT_EQ(3u, lines[standin::kPlayRepairedCity]) << "a full line in one shop";
     ASSERT_NE(bought, nullptr);
     EXPECT_EQ(own, cities.at(bought->cityId).ownerLeagueId);
-    ASSERT_TRUE(s.take(279, token, nullptr, r));
-    ASSERT_EQ(0, r.status);
-    const auto purchase = decoded<ORVL::TBuyCityProduceParamOut>(r.data);
-    EXPECT_EQ(bought->itemId, purchase.purchase.saleItemId);
-    EXPECT_EQ(1, purchase.purchase.buyStatus.boughtCount);
-    ASSERT_EQ(1u, purchase.notify.changes.count(2));
-    ASSERT_EQ(1u, purchase.notify.changes.at(2).count(10001));
-    EXPECT_EQ(std::to_string(static_cast<int64_t>(game.loginData.yuanBao) - bought->price),
-              purchase.notify.changes.at(2).at(10001));
-    EXPECT_GE(game.loginData.yuanBao, bought->price) << "the player can afford it";
+    EXPECT_EQ(standin::kPlayShopRefusedText, playConf.errorMessages.at(standin::kPlayShopRefusedCode));
+    // Each product of an own city's shop by the count asked, up to its daily limit; another city's refused.
+    for (const ORVL::TCityProduceCF& p : conf.cityProduces) {
+        for (int32_t count : {1, p.dailyLimit, p.dailyLimit + 1}) {
+            SCOPED_TRACE(std::to_string(p.cityId) + ": " + std::to_string(p.itemId) + " x" + std::to_string(count));
+            const std::string asked = fieldRequest(
+                279, {{2, std::to_string(p.cityId)}, {3, std::to_string(p.itemId)}, {4, std::to_string(count)}});
+            ASSERT_TRUE(s.take(279, token, &asked, r));
+            const bool sold = cities.at(p.cityId).ownerLeagueId == own && count <= p.dailyLimit;
+            ASSERT_EQ(sold ? 0 : standin::kPlayShopRefusedCode, r.status);
+            if (!sold)
+                continue;
+            ASSERT_GE(game.loginData.yuanBao, int64_t{p.price} * count) << "the player can afford it";
+            const auto purchase = decoded<ORVL::TBuyCityProduceParamOut>(r.data);
+            EXPECT_EQ(p.itemId, purchase.purchase.saleItemId);
+            EXPECT_EQ(count, purchase.purchase.buyStatus.boughtCount);
+            const auto held = game.loginData.items.find(p.itemId);
+            EXPECT_EQ(std::to_string((held == game.loginData.items.end() ? 0 : held->second) + count),
+                      purchase.notify.changes.at(2).at(p.itemId));
+            EXPECT_EQ(std::to_string(static_cast<int64_t>(game.loginData.yuanBao) - int64_t{p.price} * count),
+                      purchase.notify.changes.at(2).at(10001));
+        }
+    }
 }
 
 TEST(StandinChainPagesScenario, PlayHoldsAReachedStepOfEachChainPageInItsWindowInEveryZone) {
@@ -4932,10 +5319,26 @@ TEST(StandinPlayScenario, TheFriendScreensFindTwoRequestersFiveOfferedPlayersThe
     Scenario s;
     std::string error;
     ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    std::string book;
+    ASSERT_TRUE(s.friendBook(book)) << "the file carries play's friend book";
+    EXPECT_EQ(standin::playFriendBook(), book);
     Reply r;
     ASSERT_TRUE(s.take(58, r));
+    EXPECT_EQ(book, r.data);
     const auto lists = decoded<ORVL::TFriendGetListParamOut>(r.data);
     EXPECT_EQ(lists.friends.size(), static_cast<size_t>(standin::kPlayFriendCount)) << "the friends stay";
+    // An operation changes the book; without one (a record that does not decode) 59 answers the lists as they stand.
+    ORVL::TFriendProcRequestParamIn accept;
+    accept.mode = false;
+    accept.targets[standin::kPlayFriendRequesterUids[0]] = true;
+    const std::string accepted = taf::jceBytes(accept), unread = "\x01";
+    ASSERT_TRUE(s.take(59, "tok", &accepted, r));
+    const auto after = decoded<ORVL::TFriendGetListParamOut>(r.data);
+    EXPECT_EQ(lists.friends.size() + 1, after.friends.size());
+    EXPECT_EQ(standin::kPlayFriendRequesterUids[0], after.friends.back().uid);
+    ASSERT_EQ(1u, after.requests.size());
+    ASSERT_TRUE(s.take(59, "tok", &unread, r));
+    EXPECT_EQ(taf::jceBytes(lists), r.data) << "play's plain answer keeps the lists";
     ASSERT_EQ(lists.requests.size(), 2u);
     for (size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(lists.requests[i].uid, standin::kPlayFriendRequesterUids[i]);
@@ -4964,4 +5367,131 @@ TEST(StandinPlayScenario, TheFriendScreensFindTwoRequestersFiveOfferedPlayersThe
         ++rows;
     }
     EXPECT_EQ(rows, standin::kPlayVipTopLevel - standin::kPlayVipLevel + 1);
+}
+
+// play's shops and turntables answer what was asked: the player enters with the
+// mystery shop's goods, of which those within reach are bought by slot (the slot
+// sold, its price off its currency) and the others refused; the card's daily
+// money marks today's money taken; ten charge draws grant ten prizes; the draw
+// limit's text stands in every zone's settings.
+TEST(StandinPlayScenario, TheShopsCardAndTurntablesAnswerWhatWasAsked) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    const ORVL::TConfData conf = standin::playConfData();
+    const ORVL::TEnterGameParamOut game = standin::playEnterGameReply();
+    const ORVL::TProfileDb& profile = game.profile.profileDb;
+    const auto goods = standin::playMysteryShopGoods(conf);
+    ASSERT_EQ(goods.size(), profile.mysticShopItems.size()) << "entered with the shop's goods";
+    for (const auto& [slot, good] : goods)
+        EXPECT_EQ(taf::jceBytes(good), taf::jceBytes(profile.mysticShopItems.at(slot))) << slot;
+    EXPECT_EQ(standin::kPlayMysteryRefusedText, conf.errorMessages.at(standin::kPlayMysteryRefusedCode));
+    size_t buyable = 0;
+    for (const auto& [slot, good] : goods) {
+        SCOPED_TRACE(slot);
+        const bool gems = good.priceType != 1;
+        const int64_t held = gems ? profile.tokenCount : game.loginData.yuanBao;
+        const bool within = good.sold == 0 && good.aux6 <= profile.vip.vipLvl && held >= good.price;
+        buyable += within ? 1 : 0;
+        const std::string asked = fieldRequest(202, {{1, std::to_string(slot)}});
+        Reply r;
+        ASSERT_TRUE(s.take(202, "tok", &asked, r));
+        ASSERT_EQ(within ? 0 : standin::kPlayMysteryRefusedCode, r.status);
+        if (!within)
+            continue;
+        const auto bought = decoded<ORVL::TBuyMysticShopItemParamOut>(r.data);
+        const std::string sold = bought.notify.changes.at(21).at(slot);
+        EXPECT_EQ(std::to_string(good.awardType) + "|" + std::to_string(good.awardId) + "|" +
+                      std::to_string(good.count) + "|" + std::to_string(good.price) + "|" +
+                      std::to_string(good.priceType) + "|1",
+                  sold);
+        EXPECT_EQ(std::to_string(held - good.price),
+                  gems ? bought.notify.changes.at(1).at(62) : bought.notify.changes.at(2).at(10001));
+    }
+    EXPECT_EQ(4u, buyable) << "two for gems, two for yuanbao";
+
+    Reply r;
+    ASSERT_TRUE(s.take(115, r));
+    ASSERT_EQ(0, r.status);
+    const auto money = decoded<ORVL::TGetVipCardMoneyParamOut>(r.data);
+    EXPECT_EQ(game.loginData.vipCard.endTime, money.vipCard.endTime);
+    EXPECT_EQ(game.serverTime, money.vipCard.lastDrawTime);
+    EXPECT_NE((game.serverTime + 28800) / 86400, (game.loginData.vipCard.lastDrawTime + 28800) / 86400)
+        << "the money entered with was taken on another day";
+    EXPECT_EQ(std::to_string(game.serverTime), money.notify.changes.at(19).at(53));
+    ASSERT_EQ(1u, money.awards.size());
+    EXPECT_EQ(standin::kPlayCardDailyYuanBao, money.awards[0].count);
+
+    for (int32_t times : {1, standin::kPlayTenDraws}) {
+        const std::string asked = fieldRequest(255, {{1, std::to_string(times)}});
+        ASSERT_TRUE(s.take(255, "tok", &asked, r));
+        const auto drawn = decoded<ORVL::TDrawChargeActiveGiftParamOut>(r.data);
+        EXPECT_EQ(static_cast<size_t>(times), drawn.awards.size()) << times;
+        for (const ORVL::TAwardCF& a : drawn.awards) {
+            EXPECT_GE(a.id, standin::kPlayChargePrize);
+            EXPECT_LT(a.id, standin::kPlayChargePrize + standin::kPlayTurntablePrizes) << "a prize of the wheel";
+        }
+    }
+    std::vector<const std::map<std::string, std::string>*> sets = {&conf.commConf};
+    for (const auto& [zone, settings] : conf.commConfByZone)
+        sets.push_back(&settings);
+    EXPECT_GT(sets.size(), 1u);
+    for (const auto* settings : sets)
+        EXPECT_EQ(standin::kPlayTurntableLimitText, settings->at("charge_draw_times_limit"));
+}
+
+// "play-citybattle" is "play-league" with the clock on the battle day: the
+// configuration and entering carry a login time in the sign-in of play's weekly
+// time line (Friday at UTC+8, from 17:00 for three hours), the daily reset and
+// the mystery shop's times move with it, and every other answer is play-league's.
+TEST(StandinPlayCityBattleScenario, TheLoginFallsInTheSignInAndTheRestIsPlayLeague) {
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_CITYBATTLE_SCENARIO, error)) << error;
+    const std::string token = standin::playLoginReply().sessionInfo.at("token");
+    const ORVL::TConfData& conf = standin::playConfData();
+    auto key = [&](const char* name) { return std::stoll(conf.commConf.at(name)); };
+    const int64_t local = standin::kPlayCityBattleLogin + 8 * 3600;
+    // 1 January 1970 was a Thursday (4).
+    EXPECT_EQ(key("city_battle_begin_time_weekday"), (local / 86400 + 4) % 7);
+    const int64_t begin = key("city_battle_begin_time_hour") * 3600 + key("city_battle_begin_time_minute") * 60;
+    EXPECT_GE(local % 86400, begin);
+    EXPECT_LT(local % 86400, begin + key("city_battle_sign_duration")) << "in the sign-in";
+    EXPECT_GT(standin::kPlayCityBattleLogin, standin::kPlayCitySignMoment) << "after the roster signed in";
+
+    Reply r;
+    ASSERT_TRUE(s.take(6, token, nullptr, r));
+    EXPECT_EQ(standin::kPlayCityBattleLogin, decoded<ORVL::TGetVersionByModuleInfoParamOut>(r.data).serverTime);
+    ASSERT_TRUE(s.take(4, token, nullptr, r));
+    const auto game = decoded<ORVL::TEnterGameParamOut>(r.data);
+    const ORVL::TEnterGameParamOut league = standin::playLeagueEnterGameReply();
+    EXPECT_EQ(standin::kPlayCityBattleLogin, game.serverTime);
+    EXPECT_EQ(league.profile.profileDb.dayStamp + standin::kPlayCityBattleShift, game.profile.profileDb.dayStamp);
+    EXPECT_EQ(league.profile.profileDb.mysteryShopRefreshTime + standin::kPlayCityBattleShift,
+              game.profile.profileDb.mysteryShopRefreshTime);
+    EXPECT_EQ(league.profile.profileDb.leagueSelf.leagueId, game.profile.profileDb.leagueSelf.leagueId);
+    ASSERT_TRUE(s.take(201, token, nullptr, r));
+    const auto goods = decoded<ORVL::TGetMysticShopItemListParamOut>(r.data);
+    EXPECT_EQ(standin::kPlayCityBattleLogin, goods.serverTime);
+    EXPECT_EQ(standin::kPlayCityBattleLogin - standin::kPlayMysteryAge, goods.refreshTime);
+
+    const std::vector<ScenarioEntry> day = standin::playCityBattleScenario(),
+                                     leagueEntries = standin::playLeagueScenario();
+    ASSERT_EQ(leagueEntries.size(), day.size());
+    ASSERT_TRUE(s.take(192, token, nullptr, r));
+    const auto mine = decoded<ORVL::TLeagueMineParamOut>(r.data);
+    const ORVL::TLeagueMineParamOut leagueMine = standin::playLeagueMineReply();
+    ASSERT_EQ(leagueMine.league.buildings.size(), mine.league.buildings.size());
+    for (const auto& [id, building] : leagueMine.league.buildings)
+        EXPECT_EQ(building.upgradeStartTime == 0 ? 0 : building.upgradeStartTime + standin::kPlayCityBattleShift,
+                  mine.league.buildings.at(id).upgradeStartTime)
+            << "building " << id << " upgrading as long before the login";
+    EXPECT_EQ(leagueMine.league.players.front().joinTime + standin::kPlayCityBattleShift,
+              mine.league.players.front().joinTime);
+    const std::set<uint32_t> moved = {4, 6, 176, 192, 201, 202, 203, 218, 282};
+    for (size_t i = 0; i < day.size(); ++i) {
+        ASSERT_EQ(leagueEntries[i].cmd, day[i].cmd) << i;
+        if (moved.count(day[i].cmd) == 0)
+            EXPECT_EQ(leagueEntries[i].reply.data, day[i].reply.data) << day[i].cmd;
+    }
 }

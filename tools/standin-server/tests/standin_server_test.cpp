@@ -17,7 +17,10 @@
 #include "CityBattleMsg.h"
 #include "GeneralMsg.h"
 #include "Jce.h"
+#include "LeagueMsg.h"
+#include "NoticeMsg.h"
 #include "ShopMsg.h"
+#include "SocialMsg.h"
 #include "StandinChargeLedger.h"
 #include "StandinFrames.h"
 #include "StandinScenarioWriter.h"
@@ -704,6 +707,10 @@ TEST(StandinScenario, BadJsonIsRefusedWithAReasonAndAddsNothing) {
         R"({"replies": [{"cmd": 7, "key": {"256": "17"}}]})",
         R"({"replies": [{"cmd": 7, "key": {"1": 17}}]})",
         R"({"replies": [{"cmd": 7, "key": {"1": "17"}, "once": true}]})",
+        R"({"replies": [{"cmd": 186, "echo_tag": 256}]})",
+        R"({"replies": [{"cmd": 186, "echo_tag": "3"}]})",
+        R"({"friend_book": 3, "replies": []})",
+        R"({"friend_book": "A", "replies": []})",
     };
     for (const char* text : bad) {
         standin::Scenario s;
@@ -786,6 +793,154 @@ TEST_F(StandinServerTest, KeyedAnswersFollowTheRequestsFieldsAndFallBackToThePla
                                                              return e;
                                                          }())}),
                  std::invalid_argument);
+}
+
+// An echoing answer's record is the request's field at tag 0, as sent: a GBK
+// text, an empty one, a number; keyed or plain, from C++ and from JSON alike. A
+// request whose record did not decode, or that lacks the tag, gets its data.
+TEST(StandinScenario, AnEchoingAnswerCarriesTheRequestsFieldAsItWasSent) {
+    auto notice = [](const std::string& text, int32_t kind) {
+        ORVL::TLeagueAnnoucementParamIn in;
+        in.uid = "10001";
+        in.leagueId = "88";
+        in.textKind = kind;
+        in.text = text;
+        return taf::jceBytes(in);
+    };
+    auto text = [](const std::string& data) {
+        std::string out;
+        taf::JceInputStream<taf::BufferReader> is;
+        is.setBuffer(data);
+        is.read(out, 0, true);
+        return out;
+    };
+    standin::ScenarioEntry plain;
+    plain.cmd = 186;
+    plain.reply.data = "not echoed";
+    standin::ScenarioEntry kind = plain;
+    kind.cmd = 187;
+    const std::vector<standin::ScenarioEntry> entries = {
+        standin::echoing(3, plain),
+        standin::keyedBy(2, "1", standin::echoing(2, kind)),
+        standin::echoing(9, kind),
+    };
+    standin::Scenario fromCpp, fromJson;
+    standin::addEntries(fromCpp, entries);
+    std::string error;
+    ASSERT_TRUE(fromJson.loadJson(standin::scenarioJson(entries), error)) << error;
+    const std::string gbk = "\xC3\xF7\xC8\xD5\xBC\xAF\xBA\xCF";
+    for (standin::Scenario* s : {&fromCpp, &fromJson}) {
+        SCOPED_TRACE(s == &fromCpp ? "from C++" : "from JSON");
+        Reply r;
+        for (const std::string& typed : {gbk, std::string()}) {
+            const std::string sent = notice(typed, 0);
+            ASSERT_TRUE(s->take(186, "tok", &sent, r));
+            EXPECT_EQ(typed, text(r.data));
+            EXPECT_EQ(3, r.echoTag);
+        }
+        const std::string declared = notice(gbk, 1);
+        ASSERT_TRUE(s->take(187, "tok", &declared, r));
+        EXPECT_EQ("1", text(r.data)) << "a number as decimal text";
+        const std::string plainKind = notice(gbk, 0);
+        ASSERT_TRUE(s->take(187, "tok", &plainKind, r));
+        EXPECT_EQ("not echoed", r.data) << "no tag 9 in the request";
+        const std::string unread = "\x01\x02";
+        ASSERT_TRUE(s->take(186, "tok", &unread, r));
+        EXPECT_EQ("not echoed", r.data);
+        ASSERT_TRUE(s->take(186, "tok", nullptr, r));
+        EXPECT_EQ("not echoed", r.data);
+    }
+}
+
+// The friend book: 58 answers it, each 59 changes it by its mode and each
+// target's value and answers it as it then stands, so an operation never loses
+// the others; a one-shot answer still comes first, and a 59 whose record does not
+// decode gets the plain answer with the book unchanged.
+TEST(StandinScenario, TheFriendBookAnswersTheListsAsEachOperationLeavesThem) {
+    auto player = [](const std::string& uid) {
+        ORVL::THotDataInfo p;
+        p.uid = uid;
+        p.values[2] = "n" + uid;
+        return p;
+    };
+    ORVL::TFriendGetListParamOut start;
+    start.friends = {player("1"), player("2")};
+    start.requests = {player("7"), player("8"), player("9")};
+    auto operation = [](bool mode, const std::map<std::string, bool>& targets) {
+        ORVL::TFriendProcRequestParamIn in;
+        in.uid = "10001";
+        in.mode = mode;
+        in.targets = targets;
+        return taf::jceBytes(in);
+    };
+    auto uids = [](const std::vector<ORVL::THotDataInfo>& list) {
+        std::string out;
+        for (const ORVL::THotDataInfo& p : list)
+            out += (out.empty() ? "" : ",") + p.uid + (p.values.count(2) ? "" : "?");
+        return out;
+    };
+    standin::ScenarioEntry plain;
+    plain.cmd = 59;
+    plain.reply.data = "plain";
+    standin::ScenarioRules rules;
+    rules.hasFriendBook = true;
+    rules.friendBook = taf::jceBytes(start);
+    standin::Scenario fromCpp, fromJson;
+    standin::addEntries(fromCpp, {plain});
+    fromCpp.setFriendBook(rules.friendBook);
+    std::string error;
+    ASSERT_TRUE(fromJson.loadJson(standin::scenarioJson({plain}, rules), error)) << error;
+    struct Step {
+        const char* what;
+        bool mode;
+        std::map<std::string, bool> targets;
+        const char* friends;
+        const char* requests;
+    } steps[] = {
+        {"accepting one", false, {{"7", true}}, "1,2,7", "8,9"},
+        {"removing a friend", false, {{"1", false}}, "2,7", "8,9"},
+        {"asking a stranger", true, {{"30", true}}, "2,7", "8,9"},
+        {"refusing every request", true, {{"8", false}, {"9", false}}, "2,7", ""},
+        {"accepting one no longer asking", false, {{"8", true}}, "2,7", ""},
+        {"removing one no friend", false, {{"1", false}}, "2,7", ""},
+    };
+    for (standin::Scenario* s : {&fromCpp, &fromJson}) {
+        SCOPED_TRACE(s == &fromCpp ? "from C++" : "from JSON");
+        Reply r;
+        ASSERT_TRUE(s->take(58, "tok", nullptr, r));
+        EXPECT_EQ(rules.friendBook, r.data);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            const std::string sent = operation(step.mode, step.targets);
+            ASSERT_TRUE(s->take(59, "tok", &sent, r));
+            ORVL::TFriendGetListParamOut lists;
+            taf::JceInputStream<taf::BufferReader> is;
+            is.setBuffer(r.data);
+            lists.readFrom(is);
+            EXPECT_EQ(step.friends, uids(lists.friends));
+            EXPECT_EQ(step.requests, uids(lists.requests));
+            Reply list;
+            ASSERT_TRUE(s->take(58, "tok", nullptr, list));
+            EXPECT_EQ(r.data, list.data) << "the list query answers the book as it stands";
+        }
+        const std::string unread = "\x01\x02";
+        std::string before;
+        ASSERT_TRUE(s->friendBook(before));
+        ASSERT_TRUE(s->take(59, "tok", &unread, r));
+        EXPECT_EQ("plain", r.data);
+        Reply once;
+        once.data = "once";
+        s->queueReply(58, once);
+        ASSERT_TRUE(s->take(58, "tok", nullptr, r));
+        EXPECT_EQ("once", r.data);
+        ASSERT_TRUE(s->take(58, "tok", nullptr, r));
+        EXPECT_EQ(before, r.data);
+    }
+    standin::Scenario none;
+    std::string book;
+    EXPECT_FALSE(none.friendBook(book));
+    Reply r;
+    EXPECT_FALSE(none.take(58, "tok", nullptr, r)) << "no book, no answer";
 }
 
 // Marks: an answer sets them on its frame's session, and a keyed answer asked for

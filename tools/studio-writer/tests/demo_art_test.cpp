@@ -1,5 +1,5 @@
 // The demo project's art as a person sees it in a window: every button of the
-// screens built so far carries a caption in every look, the buttons of one
+// screens carries a caption in every look, the buttons of one
 // screen read apart, panels keep their elements inside, texts stand on
 // backgrounds they can be read on, and art drawn mirrored as well as plain reads
 // the same both ways. Read from the manifest the build writes.

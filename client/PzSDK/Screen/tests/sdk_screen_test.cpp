@@ -448,7 +448,7 @@ TEST_F(SdkWidgets, ThePageFactoryMakesRegisteredPagesElseAPlaceholderThatKeepsWh
     EXPECT_EQ(completions, 1) << "the very completion it was given";
     page->view();
     EXPECT_NE(placeholder->shownText().find("ChargeCenterViewController"), std::string::npos);
-    EXPECT_NE(placeholder->shownText().find("not yet built"), std::string::npos);
+    EXPECT_NE(placeholder->shownText().find(SdkPlaceholderPage::kNotRegistered), std::string::npos);
 
     sdkRegisterPage("LoginViewController",
                     [](const SdkPageArgs&) { return std::make_shared<NamedPage>("LoginViewController"); });

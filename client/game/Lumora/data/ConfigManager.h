@@ -43,7 +43,7 @@ class ProtocolTransfer;
 
 class ConfigManager {
 public:
-    // Touches no file. The request queue is kept for later use and may be null.
+    // Touches no file. The request queue is only kept (nothing here sends) and may be null.
     ConfigManager(CommData* commData, ProtocolTransfer* transfer);
     virtual ~ConfigManager();
     ConfigManager(const ConfigManager&) = delete;
@@ -212,7 +212,7 @@ private:
     int32_t commConfNumber(const std::string& key);
 
     CommData* m_pCommData;
-    ProtocolTransfer* m_pProtocolTransfer; // not owned; nothing here uses it yet
+    ProtocolTransfer* m_pProtocolTransfer; // not owned; kept, never sent through
     std::string m_sPatchVersion;           // "/patch.txt" as read; empty when none
     int32_t m_bPatchVersionChanged;        // never cleared: the cache is refused until restart
 };

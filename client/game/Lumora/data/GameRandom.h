@@ -1,6 +1,6 @@
 // The game's one random source, in place of the C library's rand() and srand():
 // every random choice of the game (randomNum, the roll bar's start value, the
-// shuffles and draws of later screens) reads it, so a test that seeds it gets
+// screens' shuffles and draws) reads it, so a test that seeds it gets
 // the same draws on every run. Unseeded it starts as if seeded with 1, like
 // rand(). Main thread only.
 #pragma once

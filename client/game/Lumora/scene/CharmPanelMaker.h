@@ -23,7 +23,8 @@ typedef ICharmUpdatePanel* (*CharmPanelMaker)(SceneBase* owner);
 // Null takes the maker away.
 void setCharmPanelMaker(CharmPanelMaker maker);
 CharmPanelMaker getCharmPanelMaker();
-// The installed maker's pop-up, else the least form.
+// The installed maker's pop-up, else the fallback of ShellPanels.h (never in the
+// built game, where the beauty feature installs its maker).
 ICharmUpdatePanel* makeCharmUpdatePanel(SceneBase* owner);
 
 } // namespace tessel

@@ -43,7 +43,8 @@ typedef IFaqPanel* (*FaqPanelMaker)(SceneBase* owner);
 // Null takes the maker away.
 void setFaqPanelMaker(FaqPanelMaker maker);
 FaqPanelMaker getFaqPanelMaker();
-// The installed maker's pop-up, else the least form.
+// The installed maker's pop-up, else the fallback of ShellPanels.h (never in the
+// built game, where the help feature installs its maker).
 IFaqPanel* makeFaqPanel(SceneBase* owner);
 
 } // namespace tessel

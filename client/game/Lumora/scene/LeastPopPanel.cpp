@@ -112,7 +112,7 @@ void LeastPopPanel::paint() {
     if (!isVisible())
         return;
     CommonPopPanel::paint();
-    m_pText->draw({m_sClassName, "not yet built"}, kMargin, kMargin);
+    m_pText->draw({m_sClassName, "no maker installed"}, kMargin, kMargin);
 }
 
 Component* LeastPopPanel::controlAt(int x, int y) {

@@ -1,5 +1,6 @@
-// LeastPopPanel: the stand-in of a pop-up panel of a feature not built yet. It
-// records every call it gets and, when shown, stands as a small box with its
+// LeastPopPanel: the base of the pop-ups the scene base makes when no feature
+// installed its maker (ShellPanels.h); the built game installs every maker, so
+// it never shows one. It records every call it gets and, when shown, stands as a small box with its
 // class name, centred on its owner's pop-ups with no mask under it. It holds
 // nothing back: a tap anywhere closes it, and a tap outside it goes on to what
 // lay under it as if no box were there; the back key closes it too. Controls a

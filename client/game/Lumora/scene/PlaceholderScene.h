@@ -1,9 +1,10 @@
-// PlaceholderScene: stands in for a screen whose feature is not built yet. It
-// remembers its scene index, the scene class the index table names and the
-// parameters of its latest showing, and draws them as three lines of text on a
-// dark background, so a switch to it is visible on screen and checkable in
-// tests. The back key returns along the history, so the player comes back
-// from any screen not built yet. Main thread only.
+// PlaceholderScene: the scene the registry makes for a listed index that no
+// feature registered. The built game registers every listed index, so it never
+// reaches one; tests that leave a registration out use it to read what a screen
+// was asked to open. It remembers its scene index, the scene class the index
+// table names and the parameters of its latest showing, and draws them as three
+// lines of text on a dark background. The back key returns along the history.
+// Main thread only.
 #pragma once
 
 #include <string>

@@ -31,7 +31,8 @@ typedef IRechargePanel* (*RechargePanelMaker)(CProject* project, SceneBase* owne
 // Null takes the maker away.
 void setRechargePanelMaker(RechargePanelMaker maker);
 RechargePanelMaker getRechargePanelMaker();
-// The installed maker's pop-up, else the least form.
+// The installed maker's pop-up, else the fallback of ShellPanels.h (never in the
+// built game, where the VIP feature installs its maker).
 IRechargePanel* makeRechargePanel(CProject* project, SceneBase* owner);
 
 } // namespace tessel

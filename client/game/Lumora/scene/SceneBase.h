@@ -5,7 +5,8 @@
 // ok/cancel, up-VIP, waiting) with their values, the back key in three modes, an
 // input lock that swallows touches and keys, sounds and music that obey the
 // player's settings, one newly reached achievement announced per event, and the
-// pop-ups of later features opened on first use. Main thread only.
+// pop-ups of the features above it (their makers installed at start-up) opened
+// on first use. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "SceneIndex.h"
 #include "ShellPanels.h"
 #include "StudioWindow.h"
+#include "TransferScreens.h"
 
 namespace ORVL {
 struct TStoryGroupCF;
@@ -30,7 +32,7 @@ class StudioDialog;
 
 // Events that reach a scene through execute(event, payload).
 enum ESceneEvent : int32_t {
-    EVENT_NET_REPLY = 12001,      // payload: TTransNotify*
+    EVENT_NET_REPLY = TransferScreens::kReplyEvent, // payload: TTransNotify*
     EVENT_DIALOG_BUTTON = 12002,  // payload: TDialogNotify*
     EVENT_ENERGY_BAR = 12004,     // payload: TEnergyBarNotify*
     EVENT_DIALOG_CONFIRM = 12009, // no payload
@@ -38,8 +40,8 @@ enum ESceneEvent : int32_t {
 
 // Dialog values the base acts on; screens add values of their own.
 enum EDialogValue : int32_t {
-    DLG_NOTICE = 11001,
-    DLG_RELOGIN = 11004,
+    DLG_NOTICE = TransferScreens::kNoticeDialog,
+    DLG_RELOGIN = TransferScreens::kReloginDialog,
     DLG_EXIT_APP = 11005,
     DLG_EQUIP_FULL = 11028,
     DLG_LAYOUT_RESET = 11043,
@@ -170,7 +172,7 @@ public:
 
     // Called from every scene's destructor so that holders of scene pointers
     // (the request queue) drop them; one hook per owner.
-    using DeletedHook = void (*)(void* owner, SceneBase* scene);
+    using DeletedHook = TransferScreens::DeletedHook;
     static void addDeletedHook(DeletedHook hook, void* owner);
     static void removeDeletedHook(void* owner);
 

@@ -127,8 +127,8 @@ void SceneManager::freeTextures() {
 }
 
 void SceneManager::present(StudioWindow* scene, const TScenePara* para) {
-    // Screens derive from the scene base; placeholders of unbuilt screens take
-    // the parameters the same way.
+    // Screens derive from the scene base; the placeholder of an index no feature
+    // registered takes the parameters the same way.
     if (auto* base = dynamic_cast<SceneBase*>(scene)) {
         base->showMap(para);
     } else if (auto* placeholder = dynamic_cast<PlaceholderScene*>(scene)) {
@@ -138,8 +138,12 @@ void SceneManager::present(StudioWindow* scene, const TScenePara* para) {
 }
 
 void SceneManager::showScene(ESceneIndex index, const TScenePara* para, bool push) {
-    // The target is made before anything is dropped: an index without a scene
-    // must leave the screen, its scene and the history untouched.
+    // The pictures decoded so far are freed before the target is made, so the
+    // ones its making decodes are still there when it first draws; they decode
+    // again on their next draw. The target is made before anything is dropped:
+    // an index without a scene must leave the screen, its scene and the history
+    // untouched.
+    freeTextures();
     StudioWindow* scene = nullptr;
     auto it = m_mapScene.find(index);
     if (it != m_mapScene.end()) {
@@ -151,7 +155,7 @@ void SceneManager::showScene(ESceneIndex index, const TScenePara* para, bool pus
             return;
         }
     }
-    clearOtherScene(index);
+    dropOtherScenes(index);
     m_mapScene[index] = scene;
     present(scene, para);
     if (push && (m_vHistory.empty() || m_vHistory.back() != index)) {
@@ -160,6 +164,11 @@ void SceneManager::showScene(ESceneIndex index, const TScenePara* para, bool pus
 }
 
 void SceneManager::clearOtherScene(ESceneIndex index) {
+    dropOtherScenes(index);
+    freeTextures();
+}
+
+void SceneManager::dropOtherScenes(ESceneIndex index) {
     std::vector<ESceneIndex> kept{index};
     const size_t n = m_vHistory.size();
     if (n >= 1) kept.push_back(m_vHistory[n - 1]);
@@ -172,7 +181,6 @@ void SceneManager::clearOtherScene(ESceneIndex index) {
             ++it;
         }
     }
-    freeTextures();
 }
 
 bool SceneManager::backScene(const TScenePara* para) {

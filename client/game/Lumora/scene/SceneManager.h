@@ -25,6 +25,7 @@ class CommData;
 class ConfigManager;
 class ProtocolTransfer;
 class StudioWindow;
+class TransferScreens;
 
 // What the manager needs of the game's root object, which lives in a library
 // above this one: the logout reset and the player model with its file store.
@@ -56,6 +57,8 @@ public:
     // The root object registers itself; null detaches it.
     static void setHost(SceneHost* host);
     static SceneHost* getHost();
+    // The screens as the request queue sees them (one object for the program).
+    static TransferScreens* transferScreens();
 
     // The project of that file name under the resource folder, loaded on first use.
     // The cache holds one use of each project it loaded, so screens that take and
@@ -102,6 +105,8 @@ private:
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
 
+    // clearOtherScene without freeing the pictures.
+    void dropOtherScenes(ESceneIndex index);
     // Hands the parameters to the scene and makes it the root.
     void present(StudioWindow* scene, const TScenePara* para);
     // Frees the decoded textures of every project and text; they decode again on draw.

@@ -1,9 +1,9 @@
-// The pop-ups the scene base opens on behalf of features not built yet:
-// recharge, charm level-up and help. They are least forms: a small box with
-// the class name (LeastPopPanel) that keeps what it was asked to show, so the
-// scene base's calls can be checked; every feature replaces its class with the
-// real panel. Each stands in while no maker is installed (RechargePanelMaker.h,
-// CharmPanelMaker.h, FaqPanelMaker.h). Main thread only.
+// The pop-ups the scene base makes when the feature above it installed no maker
+// (RechargePanelMaker.h, CharmPanelMaker.h, FaqPanelMaker.h): recharge, charm
+// level-up and help. The built game installs all three makers (the VIP, beauty
+// and help features), so it never shows these; tests without those features do.
+// Each is a small box with the class name (LeastPopPanel) that keeps what it was
+// asked to show, so the scene base's calls can be checked. Main thread only.
 #pragma once
 
 #include <cstdint>

@@ -9,9 +9,6 @@
 #include "FileLoger.h"
 #include "HttpUrl.h"
 #include "ProtocolData.h"
-#include "SceneIndex.h"
-#include "SceneManager.h"
-#include "SystemManager.h"
 #include "TC_Base64.h"
 #include "app_os.h"
 
@@ -29,33 +26,8 @@ const char kTextNetError[] = "网络错误";
 const char kTextNetErrorPrefix[] = "网络错误：";
 const char kTextTimeout[] = "网络状况不太好，加载失败了";
 
-SceneBase* currentScene() {
-    return dynamic_cast<SceneBase*>(SystemManager::getRoot());
-}
-
-// The current screen receives failures and unbound replies even when it is
-// not a scene.
-Component* currentScreen() {
-    return SystemManager::getRoot();
-}
-
-void lowerInputLock(SceneBase* scene) {
-    if (scene != nullptr && scene->m_nInputLockCount > 0) {
-        --scene->m_nInputLockCount;
-    }
-}
-
 int64_t now() {
     return static_cast<int64_t>(appGetCurTime());
-}
-
-// Hides the waiting dialog a task showed: on its scene when it names one, else on
-// the current screen, where addTask showed it.
-void hideWaitingOf(const TTransTaskParam& task) {
-    SceneBase* scene = task.scene != nullptr ? task.scene : currentScene();
-    if (task.showWaiting && scene != nullptr) {
-        scene->hideWaitingDialog();
-    }
 }
 
 } // namespace
@@ -166,12 +138,15 @@ TGateSetting TGateSetting::platformFromSettings(int argc, const char* const* arg
     return gateFromSettings(kPlatformGate, kDefaultPlatformURL, argc, argv);
 }
 
-ProtocolTransfer::ProtocolTransfer(const char* url) : m_sDefaultURL(url != nullptr ? url : "") {
-    SceneBase::addDeletedHook(&ProtocolTransfer::sceneDeleted, this);
+ProtocolTransfer::ProtocolTransfer(const char* url, TransferScreens* screens)
+    : m_sDefaultURL(url != nullptr ? url : ""), m_pScreens(screens) {
+    if (m_pScreens != nullptr)
+        m_pScreens->watchDeletedScenes(&ProtocolTransfer::sceneDeleted, this);
 }
 
 ProtocolTransfer::~ProtocolTransfer() {
-    SceneBase::removeDeletedHook(this);
+    if (m_pScreens != nullptr)
+        m_pScreens->unwatchDeletedScenes(this);
     deleteConnection();
     for (TTransTaskParam* t : m_vTasks) {
         delete t;
@@ -180,7 +155,7 @@ ProtocolTransfer::~ProtocolTransfer() {
 }
 
 const TTransNotify* netReply(int event, void* payload) {
-    if (event != EVENT_NET_REPLY || payload == nullptr) {
+    if (event != TransferScreens::kReplyEvent || payload == nullptr) {
         return nullptr;
     }
     const auto* notify = static_cast<const TTransNotify*>(payload);
@@ -218,8 +193,8 @@ void ProtocolTransfer::addTask(std::string request, int cmd, bool showWaiting, b
 }
 
 void ProtocolTransfer::addTask(SceneBase* scene, std::string request, int cmd, bool showWaiting, bool silent) {
-    if (scene != nullptr && showWaiting) {
-        scene->showWaitingDialog("");
+    if (scene != nullptr && showWaiting && m_pScreens != nullptr) {
+        m_pScreens->showWaiting(scene, "");
     }
     auto* t = new TTransTaskParam();
     t->cmd = cmd;
@@ -252,8 +227,15 @@ void ProtocolTransfer::addTaskForWire(std::string request, int cmd, int wireCmd,
 }
 
 CommData* ProtocolTransfer::commData() const {
-    SceneHost* host = SceneManager::getHost();
-    return host != nullptr ? host->getCommData() : nullptr;
+    return m_pScreens != nullptr ? m_pScreens->commData() : nullptr;
+}
+
+// Hides the waiting dialog the task showed: on its scene when it names one, else on
+// the current screen, where addTask showed it.
+void ProtocolTransfer::hideTaskWaiting() {
+    if (m_stCurTask.showWaiting && m_pScreens != nullptr) {
+        m_pScreens->hideWaiting(m_stCurTask.scene);
+    }
 }
 
 std::string ProtocolTransfer::logTime() const {
@@ -472,39 +454,35 @@ bool ProtocolTransfer::parseReply(OrvlProtocol& reply, TParseResult& result) {
 }
 
 void ProtocolTransfer::deliverReply(TTransNotify& notify) {
-    SceneBase* screen = currentScene();
     switch (notify.code) {
     case 402:
     case 407:
     case 706:
     case 406:
-        if (screen != nullptr) {
-            const IRechargePanel::ChargePanelTitleShowType title =
-                notify.code == 406 ? IRechargePanel::CHARGE_TITLE_1 : IRechargePanel::CHARGE_TITLE_0;
-            screen->showRechargeDialog(title, kTextNoGold, screen);
-            lowerInputLock(screen);
-        }
+        if (m_pScreens != nullptr)
+            m_pScreens->showRecharge(notify.code == 406 ? 1 : 0, kTextNoGold);
         break;
     case 801:
     case 802:
     case 804:
     case 810:
-        showOkDialog(kTextIdentity, DLG_RELOGIN);
-        lowerInputLock(currentScene());
+        showOkDialog(kTextIdentity, TransferScreens::kReloginDialog);
+        if (m_pScreens != nullptr)
+            m_pScreens->releaseInputLock();
         break;
     case 803:
-        showOkDialog(kTextElsewhere, DLG_RELOGIN);
-        lowerInputLock(currentScene());
+        showOkDialog(kTextElsewhere, TransferScreens::kReloginDialog);
+        if (m_pScreens != nullptr)
+            m_pScreens->releaseInputLock();
         break;
     case -3001:
-        SceneManager::getInstance()->showScene(SCENE_LOGO, nullptr, true);
+        if (m_pScreens != nullptr)
+            m_pScreens->showLogo();
         break;
     default:
-        if (!m_stCurTask.silent) {
-            Component* target = m_stCurTask.scene != nullptr ? m_stCurTask.scene : currentScreen();
-            if (target != nullptr) {
-                target->execute(EVENT_NET_REPLY, &notify);
-            }
+        // Unbound replies go to the current screen even when it is not a scene.
+        if (!m_stCurTask.silent && m_pScreens != nullptr) {
+            m_pScreens->deliver(m_stCurTask.scene, TransferScreens::kReplyEvent, &notify);
         }
         break;
     }
@@ -513,13 +491,7 @@ void ProtocolTransfer::deliverReply(TTransNotify& notify) {
 void ProtocolTransfer::transSuccess(OrvlProtocol& reply) {
     if (!answersThisRequest(reply))
         return;
-    if (m_stCurTask.showWaiting) {
-        if (m_stCurTask.scene != nullptr) {
-            m_stCurTask.scene->hideWaitingDialog();
-        } else {
-            hideWaitingWin();
-        }
-    }
+    hideTaskWaiting();
     TParseResult result;
     if (!parseReply(reply, result)) {
         m_bBusy = false;
@@ -541,19 +513,17 @@ void ProtocolTransfer::transSuccess(OrvlProtocol& reply) {
 // whoever handles the failure: a receiver may queue a new request that shows
 // its own.
 void ProtocolTransfer::notifyFailure(const char* dialogText) {
-    hideWaitingOf(m_stCurTask);
+    hideTaskWaiting();
     TTransNotify notify;
     notify.cmd = CMD_TRANSFER_FAILED;
     notify.status = -1;
     notify.code = -1;
     notify.task = &m_stCurTask;
-    if (!m_stCurTask.silent) {
-        if (Component* screen = currentScreen()) {
-            screen->execute(EVENT_NET_REPLY, &notify);
-        }
+    if (!m_stCurTask.silent && m_pScreens != nullptr) {
+        m_pScreens->deliver(nullptr, TransferScreens::kReplyEvent, &notify);
     }
     if ((m_stCurTask.silent || !notify.handled) && m_stCurTask.showWaiting) {
-        showOkDialog(dialogText, DLG_NOTICE);
+        showOkDialog(dialogText, TransferScreens::kNoticeDialog);
     }
 }
 
@@ -604,22 +574,18 @@ void ProtocolTransfer::transTimeout() {
 }
 
 void ProtocolTransfer::showOkDialog(const char* text, int value) {
-    if (SceneBase* scene = currentScene()) {
-        scene->hideWaitingDialog();
-        scene->showOkDialog(text, value, EVENT_DIALOG_CONFIRM);
-    }
+    if (m_pScreens != nullptr)
+        m_pScreens->showOkDialog(text, value);
 }
 
 void ProtocolTransfer::showWaitingWin(const char* text) {
-    if (SceneBase* scene = currentScene()) {
-        scene->showWaitingDialog(text);
-    }
+    if (m_pScreens != nullptr)
+        m_pScreens->showWaiting(nullptr, text);
 }
 
 void ProtocolTransfer::hideWaitingWin() {
-    if (SceneBase* scene = currentScene()) {
-        scene->hideWaitingDialog();
-    }
+    if (m_pScreens != nullptr)
+        m_pScreens->hideWaiting(nullptr);
 }
 
 } // namespace tessel

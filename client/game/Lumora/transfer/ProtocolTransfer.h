@@ -13,12 +13,13 @@
 
 #include "OrvlProtocol.h"
 #include "ProtocolData.h"
-#include "SceneBase.h"
+#include "TransferScreens.h"
 
 namespace tessel {
 
 class CHttpTransfer;
 class CommData;
+class SceneBase;
 
 // One queued request.
 struct TTransTaskParam {
@@ -97,7 +98,9 @@ public:
     // protocol client takes it only for a command never requested (132, 243).
     static const uint32_t kAnyRequestId = 0xFFFFFFFFu;
 
-    explicit ProtocolTransfer(const char* url);
+    // The screens the queue shows its dialogs on and hands its replies to; null
+    // for none (no dialog, no event, no player model).
+    ProtocolTransfer(const char* url, TransferScreens* screens);
     // Virtual because handle() is: a test queue may derive from it.
     virtual ~ProtocolTransfer();
 
@@ -171,6 +174,7 @@ private:
     void transLost(int code);
     void notifyFailure(const char* dialogText);
     bool answersTaskInFlight(const OrvlProtocol& reply) const;
+    void hideTaskWaiting();
     // transSuccess's steps: whether the reply answers the request in flight (a log line when
     // not), its parse (false when it is not to be delivered), and its delivery by code.
     bool answersThisRequest(const OrvlProtocol& reply);
@@ -180,6 +184,7 @@ private:
     std::string logTime() const;
 
     ReplyDispatcher* m_pReplyDispatcher = nullptr;
+    TransferScreens* m_pScreens = nullptr;
 };
 
 } // namespace tessel

@@ -8,6 +8,7 @@
 #include "CSprite.h"
 #include "CommData.h"
 #include "CommonUtils.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
 #include "ScrollList.h"
@@ -46,10 +47,7 @@ BloodBattleRankContainer::BloodBattleRankContainer(SceneBase* scene, const std::
 }
 
 BloodBattleRankContainer::~BloodBattleRankContainer() {
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pList);
 }
 
 void BloodBattleRankContainer::hide() {}
@@ -75,11 +73,7 @@ void BloodBattleRankAwardContainer::hide() {
 }
 
 void BloodBattleRankAwardContainer::clear() {
-    m_pList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pList);
     m_pList->setViewPortX(0);
 }
 

@@ -13,6 +13,7 @@
 #include "GenMsg.h"
 #include "ImageText.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "NoticeMsg.h"
 #include "PanelLayout.h"
 #include "PlainText.h"
@@ -54,11 +55,7 @@ List* newListOver(StudioWindow& window, int base) {
 void emptyList(List* list) {
     if (list == nullptr)
         return;
-    list->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = list->m_vItems;
-    list->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*list);
 }
 
 CSprite* sceneSprite(StudioWindow& window, int tag) {

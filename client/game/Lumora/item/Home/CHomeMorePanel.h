@@ -35,7 +35,8 @@ public:
 
     static int32_t checkAchievementNeedTip();
     static int32_t checkMailNeedTip();
-    // Stale friend data: asks for the list and answers 0 for now.
+    // 1 when new friends wait; with stale friend data it asks for the list and
+    // answers 0 until the list comes.
     static int32_t checkFriendNeedTip();
 
     CNewHomeScene* m_pHomeScene;

@@ -9,6 +9,7 @@
 #include "CSrollMsgContentItem.h"
 #include "CommData.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
 #include "SceneIndex.h"
@@ -60,11 +61,7 @@ bool ScrollMsgPanel::isListed(int32_t startTime, int32_t endTime, int32_t showMo
 }
 
 void ScrollMsgPanel::clearList() {
-    std::vector<Component*> rows = m_pTitleList->getList();
-    m_pTitleList->removeAllListItem();
-    for (Component* row : rows) {
-        delete row;
-    }
+    deleteAllListItem(*m_pTitleList);
     m_nRowCount = 0;
     if (m_pDecoration != nullptr) {
         remove(m_pDecoration);

@@ -5,6 +5,7 @@
 #include "BaseList.h"
 #include "CABase.h"
 #include "CSprite.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
 
@@ -28,10 +29,7 @@ BeautyAwardListPanel::~BeautyAwardListPanel() {
 }
 
 void BeautyAwardListPanel::clear() {
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pList);
 }
 
 bool BeautyAwardListPanel::itemAction(Component* source, Component* item) {

@@ -5,6 +5,7 @@
 #include "BeautyZoneRows.h"
 #include "CABase.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 
 namespace tessel {
@@ -42,11 +43,7 @@ void BeautyListZone::setData(int32_t beautyId, int32_t level, bool flag) {
 }
 
 void BeautyListZone::clearList() {
-    m_pList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pList);
     m_pList->setViewPortY(0);
 }
 

@@ -11,6 +11,7 @@
 #include "CommData.h"
 #include "CommandTable.h"
 #include "EnergyBar.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
 #include "SceneRequest.h"
@@ -288,10 +289,7 @@ void BeautyStuntPanel::loadPanelInfo() {
 }
 
 void BeautyStuntPanel::clearBeautyStuntList() {
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pList);
     m_pCurrentItem = nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include "CSprite.h"
 #include "CharmUpdatePanelItem.h"
 #include "CommData.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
 #include "ScrollList.h"
@@ -120,12 +121,7 @@ void CharmUpdatePanel::buildList() {
 void CharmUpdatePanel::clearList() {
     if (m_pList == nullptr)
         return;
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows) {
-        remove(row);
-        delete row;
-    }
+    deleteAllListItem(*m_pList);
 }
 
 void CharmUpdatePanel::playAnimation() {

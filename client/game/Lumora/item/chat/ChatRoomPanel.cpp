@@ -16,6 +16,7 @@
 #include "HotDataKeys.h"
 #include "LeagueMsg.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "PlainText.h"
@@ -377,11 +378,7 @@ void ChatRoomPanel::showPrivateChatComponent(bool forPrivate) {
 // ---- Lists.
 
 void ChatRoomPanel::clearList(List* list) {
-    list->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = list->getList();
-    list->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*list);
 }
 
 void ChatRoomPanel::scrollToBottom(List* list, bool scroll) {

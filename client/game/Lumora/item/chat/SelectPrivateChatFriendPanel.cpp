@@ -7,6 +7,7 @@
 #include "CSprite.h"
 #include "CommData.h"
 #include "CommonUtils.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "PrivateChatFriendItem.h"
 #include "SceneBase.h"
@@ -67,11 +68,7 @@ void SelectPrivateChatFriendPanel::hide() {
 void SelectPrivateChatFriendPanel::clearList() {
     if (m_pList == nullptr)
         return;
-    m_pList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pList);
 }
 
 void SelectPrivateChatFriendPanel::buildList() {

@@ -10,6 +10,7 @@
 #include "CommonUtils.h"
 #include "ConfDefs.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "NotificationCenter.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
@@ -136,11 +137,7 @@ void CCommAwardPanel::hide() {
 }
 
 void CCommAwardPanel::clearAndDestroyItems() {
-    m_pList->cancelSelectedComponentTouch(m_pList);
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pList);
     m_pList->setViewPortY(0);
     m_pfnActiveCallBack = nullptr;
     m_nCallBackArg1 = 0;

@@ -13,6 +13,7 @@
 #include "GeneralRows.h"
 #include "GeneralMsg.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
@@ -242,11 +243,7 @@ void CGeneralInfoPanel::hide() {
 }
 
 void CGeneralInfoPanel::clearList() {
-    m_pList->cancelSelectedComponentTouch(m_pList);
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pList);
     m_pList->setViewPortY(0);
 }
 

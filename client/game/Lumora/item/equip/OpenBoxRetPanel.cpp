@@ -12,6 +12,7 @@
 #include "ConfDefs.h"
 #include "ConfigManager.h"
 #include "EquipWidgets.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
 #include "StudioFormat.h"
@@ -178,10 +179,7 @@ OpenBoxRetPanel::~OpenBoxRetPanel() {
 }
 
 void OpenBoxRetPanel::clearMsgRows() {
-    std::vector<Component*> rows = m_pMsgList->getList();
-    m_pMsgList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pMsgList);
 }
 
 void OpenBoxRetPanel::show(const ORVL::TAwardCF& award, bool hideOpenAgain) {

@@ -10,6 +10,7 @@
 #include "CommUtil.h"
 #include "ConfigManager.h"
 #include "InheritRetItem.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "PlayerState.h"
 #include "SceneBase.h"
@@ -49,10 +50,7 @@ void InheritRetPanel::clear() {
         delete m_pPortrait;
         m_pPortrait = nullptr;
     }
-    std::vector<Component*> rows = m_pResultList->getList();
-    m_pResultList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pResultList);
 }
 
 void InheritRetPanel::show(int petId) {

@@ -9,6 +9,7 @@
 #include "CommData.h"
 #include "CommandTable.h"
 #include "LeagueMsg.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
 #include "SceneBase.h"
@@ -18,11 +19,7 @@ namespace tessel {
 
 namespace {
 void dynamicListClear(List* list) {
-    list->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = list->getList();
-    list->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*list);
 }
 
 void dynamicListLoad(List* list, int32_t kind, CProject* project) {

@@ -7,7 +7,7 @@
 #include "CProject.h"
 #include "CSprite.h"
 #include "CommData.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "PanelLayout.h"
 #include "PlainText.h"
 #include "SceneBase.h"

@@ -10,7 +10,7 @@
 #include "CommData.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "LeagueDb.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"

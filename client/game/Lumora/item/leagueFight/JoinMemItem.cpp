@@ -11,7 +11,7 @@
 #include "ConfLeague.h"
 #include "ConfigManager.h"
 #include "HotDataKeys.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "PanelLayout.h"
 #include "PlainText.h"
 #include "StringItem.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "CommData.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "PanelLayout.h"
 #include "StringItem.h"
 #include "app_os.h"

@@ -13,7 +13,7 @@
 #include "CommData.h"
 #include "ConfigManager.h"
 #include "LFCityInfo.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "LFMapScene.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"

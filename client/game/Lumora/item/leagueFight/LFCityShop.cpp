@@ -12,6 +12,7 @@
 #include "ConfLeague.h"
 #include "LFCityShopItem.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
 #include "SocialGameCommDef.h"
@@ -125,10 +126,7 @@ void LFCityShop::loadPanelInfo() {
 void LFCityShop::clearList() {
     if (m_pList == nullptr)
         return;
-    std::vector<Component*> lines = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* line : lines)
-        delete line;
+    deleteAllListItem(*m_pList);
 }
 
 LFCityShopLine::LFCityShopLine(SceneBase* owner, const std::vector<LFCityShopItem*>& cells) : m_pOwner(owner) {

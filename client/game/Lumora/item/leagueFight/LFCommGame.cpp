@@ -8,7 +8,7 @@
 #include "CommData.h"
 #include "CommUtil.h"
 #include "ConfLeague.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "SceneManager.h"
 #include "StringItem.h"
 

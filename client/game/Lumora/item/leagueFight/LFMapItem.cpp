@@ -9,7 +9,7 @@
 #include "CommUtil.h"
 #include "CommonUtils.h"
 #include "ConfShopLeague.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "LFMapScene.h"
 #include "PanelLayout.h"
 #include "PlainText.h"

@@ -12,10 +12,11 @@
 #include "DataTypes.h"
 #include "ImageText.h"
 #include "LFCdItem.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "LFReportItem.h"
 #include "LFReportUserItem.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "PlainText.h"
 #include "SceneBase.h"
@@ -333,8 +334,7 @@ void LFReportPanel::hideUserList() {
 void LFReportPanel::clearReportList(bool destroy) {
     if (destroy && m_pReportList->getList().size() < m_vSavedRows.size())
         hideUserList();
-    std::vector<Component*> rows = m_pReportList->getList();
-    m_pReportList->removeAllListItem();
+    std::vector<Component*> rows = takeAllListItem(*m_pReportList);
     if (!destroy)
         return;
     for (Component* row : rows)
@@ -344,10 +344,7 @@ void LFReportPanel::clearReportList(bool destroy) {
 }
 
 void LFReportPanel::clearReportUserList() {
-    std::vector<Component*> rows = m_pUserList->getList();
-    m_pUserList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pUserList);
     m_pUserList->setFocusable(false);
 }
 

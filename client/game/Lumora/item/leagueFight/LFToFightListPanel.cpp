@@ -11,8 +11,9 @@
 #include "CommData.h"
 #include "CommonUtils.h"
 #include "LFChallengeItem.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
 #include "StringItem.h"
@@ -130,10 +131,7 @@ void LFToFightListPanel::loadPanelInfo() {
 void LFToFightListPanel::clearList() {
     if (m_pList == nullptr)
         return;
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pList);
     m_pList->setViewPortY(0);
 }
 

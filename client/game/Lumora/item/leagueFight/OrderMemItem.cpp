@@ -10,7 +10,7 @@
 #include "CommonUtils.h"
 #include "ConfLeague.h"
 #include "ImageText.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "PanelLayout.h"
 #include "PlainText.h"
 #include "SceneBase.h"

@@ -9,6 +9,7 @@
 #include "ConfigManager.h"
 #include "FightTeamItem.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "PetMainScene.h"
 #include "app_os.h"
@@ -168,11 +169,7 @@ void FightTeamPanel::autoSetViewPort(int index) {
 void FightTeamPanel::clearResource() {
     if (m_pList == nullptr)
         return;
-    m_pList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pList);
     m_pList->setViewPortY(0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "CSprite.h"
 #include "CommData.h"
+#include "ListTeardown.h"
 #include "OffTeamItem.h"
 #include "Page.h"
 #include "PanelLayout.h"
@@ -79,11 +80,7 @@ void OffLineTeamPanel::refresh() {
 }
 
 void OffLineTeamPanel::clearResource() {
-    m_pSlotList->cancelSelectedComponentTouch(m_pSlotList);
-    m_pSlotList->removeAllListItem();
-    for (OffTeamItem* item : m_vSlots)
-        delete item;
-    m_vSlots.clear();
+    deleteAllListItem(*m_pSlotList, m_vSlots);
     m_pTeamPage->deleteAllPageItem();
 }
 

@@ -11,6 +11,7 @@
 #include "CommonUtils.h"
 #include "JieBiaoHelpItem.h"
 #include "JieBiaoItem.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
 #include "SceneRequest.h"
@@ -62,10 +63,7 @@ void JieBiaoHelp::hide() {
 }
 
 void JieBiaoHelp::clear() {
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pList);
     m_pList->setViewPortY(0);
 }
 

@@ -5,6 +5,7 @@
 #include "CommData.h"
 #include "CommonUtils.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "PvpAwardItem.h"
 #include "SceneBase.h"
@@ -66,10 +67,7 @@ PvpAward::~PvpAward() {
 
 void PvpAward::clearData() {
     if (m_pList != nullptr)
-        m_pList->removeAllListItem();
-    for (PvpAwardItem* row : m_vItems)
-        delete row;
-    m_vItems.clear();
+        deleteAllListItem(*m_pList, m_vItems);
 }
 
 void PvpAward::show() {

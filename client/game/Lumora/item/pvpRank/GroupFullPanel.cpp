@@ -4,6 +4,7 @@
 #include "CABase.h"
 #include "CommData.h"
 #include "GroupFullItem.h"
+#include "ListTeardown.h"
 #include "SceneBase.h"
 #include "StringItem.h"
 #include "Toast.h"
@@ -29,10 +30,7 @@ GroupFullPanel::~GroupFullPanel() {
 
 void GroupFullPanel::clear() {
     if (m_pList != nullptr)
-        m_pList->removeAllListItem();
-    for (GroupFullItem* row : m_vRows)
-        delete row;
-    m_vRows.clear();
+        deleteAllListItem(*m_pList, m_vRows);
 }
 
 void GroupFullPanel::loadPanelInfo() {

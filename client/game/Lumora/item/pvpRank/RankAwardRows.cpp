@@ -14,6 +14,7 @@
 #include "ConfItems.h"
 #include "ConfSocial.h"
 #include "ConfigManager.h"
+#include "ListTeardown.h"
 #include "PacketEntryAward.h"
 #include "PanelLayout.h"
 #include "RankDayAward.h"
@@ -256,11 +257,7 @@ void RankAwardListPanel::hide() {
 void RankAwardListPanel::clear() {
     if (m_pList == nullptr)
         return;
-    m_pList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pList);
     m_pList->setViewPortX(0);
 }
 

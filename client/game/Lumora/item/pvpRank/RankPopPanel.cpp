@@ -9,6 +9,7 @@
 #include "CSprite.h"
 #include "CommonPopPanel.h"
 #include "CommonUtils.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
 #include "StringItem.h"
@@ -73,11 +74,7 @@ void showRankPopPanel(CommonPopPanel& panel, SceneBase* owner) {
 void clearRankRows(BaseList* list) {
     if (list == nullptr)
         return;
-    list->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = list->getList();
-    list->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*list);
     list->setViewPortY(0);
 }
 

@@ -5,6 +5,7 @@
 #include "CommData.h"
 #include "ConfigManager.h"
 #include "ForgeCost.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
 #include "SelEquipItem.h"
@@ -22,11 +23,8 @@ const int kTopQuality = 5;
 void deleteRows(BaseList* list) {
     if (list == nullptr)
         return;
-    std::vector<Component*> rows = list->getList();
-    list->removeAllListItem();
+    deleteAllListItem(*list);
     list->resetList();
-    for (Component* row : rows)
-        delete row;
 }
 
 BaseList* newPanelList(StudioWindow& panel, int base) {

@@ -8,6 +8,7 @@
 #include "BaseList.h"
 #include "CABase.h"
 #include "CSprite.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
 
@@ -32,11 +33,7 @@ BagDetail::~BagDetail() {
 }
 
 void BagDetail::clearRows() {
-    std::vector<Component*> rows = m_pContentList->getList();
-    m_pContentList->cancelSelectedComponentTouch(m_pContentList);
-    m_pContentList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pContentList);
 }
 
 void BagDetail::deleteDetailPanels() {

@@ -5,6 +5,7 @@
 #include "BaseList.h"
 #include "CABase.h"
 #include "CSprite.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
 #include "StringItem.h"
@@ -28,11 +29,7 @@ ShopOpenBoxRetPanel::~ShopOpenBoxRetPanel() {
 }
 
 void ShopOpenBoxRetPanel::clearLines() {
-    std::vector<Component*> rows = m_pMsgList->getList();
-    m_pMsgList->cancelSelectedComponentTouch(m_pMsgList);
-    m_pMsgList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pMsgList);
 }
 
 void ShopOpenBoxRetPanel::setMsg(const std::vector<std::string>& lines) {

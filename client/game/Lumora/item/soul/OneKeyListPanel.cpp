@@ -4,6 +4,7 @@
 
 #include "BaseList.h"
 #include "CABase.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
 
@@ -25,10 +26,7 @@ OneKeyListPanel::~OneKeyListPanel() {
 }
 
 void OneKeyListPanel::clearList() {
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pList);
     m_pList->setViewPortY(0);
     m_pList->updateView();
 }

@@ -4,6 +4,7 @@
 
 #include "CommData.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
 #include "SoulPanel.h"
@@ -39,11 +40,7 @@ SoulContainer::~SoulContainer() {
 void SoulContainer::clear() {
     if (m_pList == nullptr)
         return;
-    m_pList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pList);
 }
 
 void SoulContainer::showSoul(int quality) {

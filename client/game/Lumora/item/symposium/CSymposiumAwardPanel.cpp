@@ -10,6 +10,7 @@
 #include "CommData.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
 #include "SceneBase.h"
@@ -153,11 +154,7 @@ void CSymposiumAwardPanel::requestGetAward(CSymposiumAwardItem* column) {
 void CSymposiumAwardPanel::clear() {
     if (m_pList == nullptr)
         return;
-    m_pList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> columns = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* column : columns)
-        delete column;
+    deleteAllListItem(*m_pList);
     m_pList->setViewPortX(0);
 }
 

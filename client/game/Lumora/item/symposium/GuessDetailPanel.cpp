@@ -8,6 +8,7 @@
 #include "CommData.h"
 #include "GuessResultData.h"
 #include "GuessResultRows.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "ScrollList.h"
 
@@ -57,13 +58,8 @@ void GuessDetailPanel::loadPanelInfo() {
 void GuessDetailPanel::clearList() {
     if (m_pList == nullptr)
         return;
-    // A touch held on a row must not outlive it.
-    m_pList->cancelSelectedComponentTouch(m_pList);
     const int offset = m_pList->m_nViewPortX;
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pList);
     // Emptying the list scrolls it home; the rows built next keep the place.
     m_pList->setViewPortX(offset);
 }

@@ -10,6 +10,7 @@
 #include "CSymposiumScene.h"
 #include "CommData.h"
 #include "CommonUtils.h"
+#include "ListTeardown.h"
 #include "NotificationCenter.h"
 #include "PanelLayout.h"
 #include "SceneBase.h"
@@ -174,13 +175,7 @@ void GuessPanelBase::loadPanelInfo() {
 void GuessPanelBase::clearList() {
     if (m_pList == nullptr)
         return;
-    m_pList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> cards = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* card : cards) {
-        remove(card);
-        delete card;
-    }
+    deleteAllListItem(*m_pList);
     m_pList->setViewPortX(0);
 }
 

@@ -10,6 +10,7 @@
 #include "ConfSects.h"
 #include "ConfigManager.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "PlainText.h"
 #include "PlayerState.h"
@@ -66,11 +67,7 @@ CAction* addWaitAction(StudioWindow& row, int sceneId, int base, int waitObject)
 }
 
 void clearRows(List& list) {
-    list.cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = list.getList();
-    list.removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(list);
     list.setViewPortY(0);
 }
 

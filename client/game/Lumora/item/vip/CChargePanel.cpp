@@ -15,6 +15,7 @@
 #include "ConfActivities.h"
 #include "ConfItems.h"
 #include "ConfShop.h"
+#include "ListTeardown.h"
 #include "PlayerState.h"
 #include "ProfileExt.h"
 #include "DataTypes.h"
@@ -165,23 +166,13 @@ void CChargePanel::clearWidgets() {
 void CChargePanel::clearItemList() {
     if (m_pItemList == nullptr)
         return;
-    std::vector<Component*> cells = m_pItemList->getList();
-    m_pItemList->removeAllListItem();
-    for (Component* cell : cells) {
-        m_pItemList->remove(cell);
-        delete cell;
-    }
+    deleteAllListItem(*m_pItemList);
 }
 
 void CChargePanel::clearTipList() {
     if (m_pTipList == nullptr)
         return;
-    std::vector<Component*> rows = m_pTipList->getList();
-    m_pTipList->removeAllListItem();
-    for (Component* row : rows) {
-        m_pTipList->remove(row);
-        delete row;
-    }
+    deleteAllListItem(*m_pTipList);
 }
 
 bool CChargePanel::checkChargeActive(std::vector<std::string>& out) {

@@ -9,6 +9,7 @@
 #include "ChargeWin.h"
 #include "CommData.h"
 #include "ConfItems.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "ScrollList.h"
 #include "VIPScene.h"
@@ -57,12 +58,7 @@ ScrollList* CVipBannerBaseWin::makeItemList(int sceneId, int place) {
 
 void CVipBannerBaseWin::clearItemList(ScrollList* list) {
     if (list != nullptr)
-        list->removeAllListItem();
-    for (CItemNoNameComponent* tile : m_vTiles) {
-        remove(tile);
-        delete tile;
-    }
-    m_vTiles.clear();
+        deleteAllListItem(*list, m_vTiles);
 }
 
 void CVipBannerBaseWin::fillItemList(ScrollList* list, const std::vector<int32_t>& packageIds) {

@@ -7,6 +7,7 @@
 #include "ChargeItem.h"
 #include "CommData.h"
 #include "ConfActivities.h"
+#include "ListTeardown.h"
 #include "LoginMsg.h"
 #include "PanelLayout.h"
 #include "ScrollList.h"
@@ -39,12 +40,7 @@ ChargeWin::~ChargeWin() {
 
 void ChargeWin::clearResource() {
     if (m_pOfferList != nullptr)
-        m_pOfferList->removeAllListItem();
-    for (ChargeItem* cell : m_vCells) {
-        remove(cell);
-        delete cell;
-    }
-    m_vCells.clear();
+        deleteAllListItem(*m_pOfferList, m_vCells);
 }
 
 void ChargeWin::refresh() {

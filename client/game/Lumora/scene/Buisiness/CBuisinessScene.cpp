@@ -16,6 +16,7 @@
 #include "CommData.h"
 #include "CommandTable.h"
 #include "ConfigManager.h"
+#include "ListTeardown.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
@@ -114,7 +115,7 @@ CBuisinessScene::~CBuisinessScene() {
 
 void CBuisinessScene::clearTabs() {
     if (m_pTabList != nullptr)
-        m_pTabList->removeAllListItem();
+        takeAllListItem(*m_pTabList);
     for (CBuisinessTabItem*& tab : m_vTabs) {
         delete tab;
         tab = nullptr;

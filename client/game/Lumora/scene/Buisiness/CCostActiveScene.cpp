@@ -17,6 +17,7 @@
 #include "ConfigManager.h"
 #include "EventMsg.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "ProfileDb.h"
 #include "ProtocolData.h"
@@ -92,19 +93,11 @@ CCostActiveScene::~CCostActiveScene() {
 }
 
 void CCostActiveScene::clearRows() {
-    m_pGiftList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pGiftList->getList();
-    m_pGiftList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pGiftList);
 }
 
 void CCostActiveScene::clearMsgs() {
-    m_pMsgList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> lines = m_pMsgList->getList();
-    m_pMsgList->removeAllListItem();
-    for (Component* line : lines)
-        delete line;
+    deleteAllListItem(*m_pMsgList);
 }
 
 void CCostActiveScene::showNotify() {

@@ -21,6 +21,7 @@
 #include "ConfItems.h"
 #include "EventMsg.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
 #include "SceneRequest.h"
@@ -151,11 +152,7 @@ void CExchangeActive::handle(float dt) {
 void CExchangeActive::clearGifts() {
     if (m_pGiftList == nullptr)
         return;
-    m_pGiftList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pGiftList->m_vItems;
-    m_pGiftList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pGiftList);
 }
 
 void CExchangeActive::refresh() {

@@ -12,6 +12,7 @@
 #include "CommonUtils.h"
 #include "CostItemGetAwardItem.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
 
@@ -33,11 +34,7 @@ CostItemGetAwardScene::~CostItemGetAwardScene() {
 }
 
 void CostItemGetAwardScene::clear() {
-    m_pList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pList);
 }
 
 bool CostItemGetAwardScene::sortCIGAList(const ORVL::TChainActiveCF& a, const ORVL::TChainActiveCF& b) {

@@ -15,6 +15,7 @@
 #include "CommonUtils.h"
 #include "ConfShop.h"
 #include "ConfigManager.h"
+#include "ListTeardown.h"
 #include "NoticeMsg.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"
@@ -81,12 +82,7 @@ LimitSaleScene::~LimitSaleScene() {
 
 void LimitSaleScene::clearRows() {
     if (m_pList != nullptr)
-        m_pList->removeAllListItem();
-    for (LimitSaleItem* row : m_vRows) {
-        remove(row);
-        delete row;
-    }
-    m_vRows.clear();
+        deleteAllListItem(*m_pList, m_vRows);
 }
 
 bool LimitSaleScene::checkOnActive() const {

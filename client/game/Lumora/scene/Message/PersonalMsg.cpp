@@ -13,6 +13,7 @@
 #include "ConfTasks.h"
 #include "ConfigManager.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "ProfileExt.h"
 #include "ProtocolTransfer.h"
@@ -27,11 +28,7 @@ namespace {
 const int kPersonalMsgReadCount = 70;
 
 void personalMsgClearList(List* list) {
-    list->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = list->getList();
-    list->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*list);
 }
 } // namespace
 

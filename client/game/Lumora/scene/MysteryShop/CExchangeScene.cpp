@@ -17,6 +17,7 @@
 #include "ConfPve.h"
 #include "ConfigManager.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
@@ -169,11 +170,7 @@ void CExchangeScene::clearGeneralItemList(ExchangeTableType tab) {
     if (!validExchangeTab(tab) || m_pList[tab] == nullptr)
         return;
     List* list = m_pList[tab];
-    list->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = list->getList();
-    list->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*list);
     list->setViewPortY(0);
 }
 

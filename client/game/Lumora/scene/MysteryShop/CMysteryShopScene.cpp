@@ -20,6 +20,7 @@
 #include "ConfigManager.h"
 #include "ConfItems.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "ShopMsg.h"
@@ -283,11 +284,7 @@ bool CMysteryShopScene::checkSuperRefreshOpen(std::string& reason) {
 void CMysteryShopScene::clearList(bool toTop) {
     if (m_pGoodsList == nullptr)
         return;
-    std::vector<Component*> cells = m_pGoodsList->getList();
-    m_pGoodsList->cancelSelectedComponentTouch(m_pGoodsList);
-    m_pGoodsList->removeAllListItem();
-    for (Component* cell : cells)
-        delete cell;
+    deleteAllListItem(*m_pGoodsList);
     if (toTop)
         m_pGoodsList->setViewPortY(0);
 }

@@ -16,6 +16,7 @@
 #include "GroupFullItem.h"
 #include "GroupFullPanel.h"
 #include "GroupInfoPanel.h"
+#include "ListTeardown.h"
 #include "NotificationCenter.h"
 #include "PanelLayout.h"
 #include "PreSelectGroup.h"
@@ -110,13 +111,7 @@ void PvpRankSelectScene::showMap(const TScenePara* para) {
 
 void PvpRankSelectScene::clearList() {
     if (m_pGroupList != nullptr)
-        m_pGroupList->removeAllListItem();
-    for (PvpGroupItem* tile : m_vTiles) {
-        if (m_pGroupList != nullptr)
-            m_pGroupList->remove(tile);
-        delete tile;
-    }
-    m_vTiles.clear();
+        deleteAllListItem(*m_pGroupList, m_vTiles);
 }
 
 void PvpRankSelectScene::showNotify() {

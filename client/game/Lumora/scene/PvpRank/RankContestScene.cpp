@@ -20,6 +20,7 @@
 #include "EnergyBar.h"
 #include "FightDefs.h"
 #include "FightScenes.h"
+#include "ListTeardown.h"
 #include "NotificationCenter.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
@@ -231,11 +232,7 @@ void RankContestScene::dropLeavingCards() {
 
 void RankContestScene::clear() {
     if (m_pRankList != nullptr) {
-        m_pRankList->cancelSelectedComponentTouch(nullptr);
-        std::vector<Component*> rows = m_pRankList->getList();
-        m_pRankList->removeAllListItem();
-        for (Component* row : rows)
-            delete row;
+        deleteAllListItem(*m_pRankList);
     }
     if (m_pMyCard != nullptr) {
         m_pMyCard->remvoveAllActions();

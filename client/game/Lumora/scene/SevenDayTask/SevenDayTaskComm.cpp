@@ -9,6 +9,7 @@
 #include "CommUtil.h"
 #include "CommonUtils.h"
 #include "ConfTasks.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
 #include "ReplySteps.h"
@@ -87,11 +88,7 @@ ScrollList* sevenDayList(SceneBase& scene, int studioScene, int listBase) {
 }
 
 void clearSevenDayList(ScrollList& list) {
-    std::vector<Component*> cells = list.getList();
-    list.cancelSelectedComponentTouch(&list);
-    list.removeAllListItem();
-    for (Component* cell : cells)
-        delete cell;
+    deleteAllListItem(list);
 }
 
 CSprite* sevenDayReturnButton(SceneBase& scene, int studioScene, int tag, SEL_ItemActionCallback onTap) {

@@ -14,6 +14,7 @@
 #include "CommRefresh.h"
 #include "ConfigManager.h"
 #include "HonorMsg.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "SceneManager.h"
 #include "SceneRequest.h"
@@ -105,10 +106,7 @@ Achievement::~Achievement() {
     m_pStoryPlay = nullptr;
     clear();
     removeAll();
-    std::vector<Component*> tabs = m_pTabList->getList();
-    m_pTabList->removeAllListItem();
-    for (Component* tab : tabs)
-        delete tab;
+    deleteAllListItem(*m_pTabList);
     delete m_pTabList;
     delete m_pRowList;
     delete m_pTotalText;
@@ -277,10 +275,7 @@ void Achievement::upDataContent() {
 }
 
 void Achievement::clear() {
-    std::vector<Component*> rows = m_pRowList->getList();
-    m_pRowList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pRowList);
     m_pRowList->setViewPortY(0);
 }
 

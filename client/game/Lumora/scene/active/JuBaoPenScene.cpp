@@ -17,6 +17,7 @@
 #include "ConfItems.h"
 #include "EventMsg.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "NoticeMsg.h"
 #include "PanelLayout.h"
 #include "ProfileDb.h"
@@ -134,10 +135,7 @@ void JuBaoPenScene::showNotify() {
 
 void JuBaoPenScene::clearResource() {
     if (m_pList != nullptr) {
-        std::vector<Component*> rows = m_pList->getList();
-        m_pList->removeAllListItem();
-        for (Component* row : rows)
-            delete row;
+        deleteAllListItem(*m_pList);
         m_pList->setViewPortY(0);
     }
     m_vDayCells.clear();

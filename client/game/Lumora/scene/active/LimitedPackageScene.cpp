@@ -13,6 +13,7 @@
 #include "CommonUtils.h"
 #include "GiftMsg.h"
 #include "LimitedPackageItem.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
@@ -71,12 +72,7 @@ void LimitedPackageScene::buildList() {
 
 void LimitedPackageScene::clearList() {
     if (m_pList != nullptr)
-        m_pList->removeAllListItem();
-    for (LimitedPackageItem* row : m_vRows) {
-        remove(row);
-        delete row;
-    }
-    m_vRows.clear();
+        deleteAllListItem(*m_pList, m_vRows);
     m_pSelectedItem = nullptr;
 }
 

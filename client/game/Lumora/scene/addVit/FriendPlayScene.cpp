@@ -16,6 +16,7 @@
 #include "FriendItem.h"
 #include "GiftMsg.h"
 #include "BeautyMsg.h"
+#include "ListTeardown.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "SceneIndex.h"
@@ -159,11 +160,7 @@ void FriendPlayScene::refreshInfo() {
 void FriendPlayScene::clearList() {
     if (m_pFriendList == nullptr)
         return;
-    m_pFriendList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> items = m_pFriendList->getList();
-    m_pFriendList->removeAllListItem();
-    for (Component* item : items)
-        delete item;
+    deleteAllListItem(*m_pFriendList);
 }
 
 void FriendPlayScene::buildList() {

@@ -23,6 +23,7 @@
 #include "CourtyardListItem.h"
 #include "CourtyardUpPopPanel.h"
 #include "EnergyBar.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "SceneManager.h"
 #include "SceneRequest.h"
@@ -215,15 +216,8 @@ void CourtyardScene::refresh() {
 }
 
 void CourtyardScene::clearData() {
-    if (m_pList != nullptr) {
-        m_pList->cancelSelectedComponentTouch(m_pList);
-        std::vector<Component*> pages = m_pList->getList();
-        m_pList->removeAllListItem();
-        for (Component* page : pages) {
-            remove(page);
-            delete page;
-        }
-    }
+    if (m_pList != nullptr)
+        deleteAllListItem(*m_pList);
     m_vItems.clear();
     m_pCurItem = nullptr;
 }

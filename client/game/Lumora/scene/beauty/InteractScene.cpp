@@ -25,6 +25,7 @@
 #include "ConfigManager.h"
 #include "CBuisinessScene.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "NotificationCenter.h"
 #include "OXResultPopPanel.h"
 #include "PanelLayout.h"
@@ -266,10 +267,7 @@ bool InteractScene::isStoryTrig(int, int) {
 void InteractScene::clearResource() {
     if (m_pIconList == nullptr)
         return;
-    std::vector<Component*> icons = m_pIconList->getList();
-    m_pIconList->removeAllListItem();
-    for (Component* icon : icons)
-        delete icon;
+    deleteAllListItem(*m_pIconList);
     m_pIconList->setViewPortY(0);
 }
 

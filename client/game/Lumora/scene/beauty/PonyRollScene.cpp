@@ -15,6 +15,7 @@
 #include "CommandTable.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "PonyRollPopPanel.h"
 #include "ProtocolTransfer.h"
@@ -159,12 +160,9 @@ void PonyRollScene::refreshData() {
 
 void PonyRollScene::clearItems() {
     if (m_pList != nullptr) {
-        m_pList->removeAllListItem();
+        deleteAllListItem(*m_pList, m_vItems);
         m_pList->setViewPortX(0);
     }
-    for (Component* row : m_vItems)
-        delete row;
-    m_vItems.clear();
 }
 
 void PonyRollScene::onRequestBeauty() {

@@ -8,6 +8,7 @@
 
 #include "CSprite.h"
 #include "CommData.h"
+#include "ListTeardown.h"
 #include "MeetList.h"
 #include "PanelLayout.h"
 #include "PonyRollListItem.h"
@@ -109,7 +110,7 @@ void fillMeetList(ScrollList* list, std::vector<Component*> rows) {
 } // namespace
 
 void PonyRollScene::onShowAll() {
-    m_pList->removeAllListItem();
+    takeAllListItem(*m_pList);
     std::vector<Component*> rows;
     getBeautyOwn(rows);
     std::vector<Component*> upcoming;
@@ -131,7 +132,7 @@ void PonyRollScene::onShowNotOwn() {
     std::vector<Component*> rows;
     getOptBeauty(rows);
     rowsShown(rows);
-    m_pList->removeAllListItem();
+    takeAllListItem(*m_pList);
     fillMeetList(m_pList, rows);
     if (m_pTabAll != nullptr)
         m_pTabAll->SetSubIndex(kTabFrameOther);

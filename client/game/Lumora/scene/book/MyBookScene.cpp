@@ -9,6 +9,7 @@
 #include "CommData.h"
 #include "ConfigManager.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "MyBookItem.h"
 #include "PanelLayout.h"
 #include "SceneManager.h"
@@ -85,10 +86,7 @@ void MyBookScene::initScene() {
 void MyBookScene::clearResource() {
     if (m_pList == nullptr)
         return;
-    std::vector<Component*> cells = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* cell : cells)
-        delete cell;
+    deleteAllListItem(*m_pList);
     m_pList->setViewPortY(0);
     m_pList->updateView();
 }

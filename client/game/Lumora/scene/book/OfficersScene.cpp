@@ -6,6 +6,7 @@
 #include "CommData.h"
 #include "ConfigManager.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "SceneManager.h"
 
@@ -29,11 +30,7 @@ OfficersScene::~OfficersScene() {
 void OfficersScene::clearLines() {
     if (m_pList == nullptr)
         return;
-    m_pList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> lines = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* line : lines)
-        delete line;
+    deleteAllListItem(*m_pList);
     m_vCells.clear();
 }
 

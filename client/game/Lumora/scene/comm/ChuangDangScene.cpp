@@ -16,6 +16,7 @@
 #include "DatingQueenScene.h"
 #include "EquipInfoPanel.h"
 #include "FriendPlayScene.h"
+#include "ListTeardown.h"
 #include "ORVLDef.h"
 #include "OpenBoxRetPanel.h"
 #include "PanelLayout.h"
@@ -184,10 +185,7 @@ CABase* ChuangDangScene::liftBackButton() {
 
 void ChuangDangScene::clear() {
     if (m_pTabList != nullptr)
-        m_pTabList->removeAllListItem();
-    for (ChuangDangItem* tab : m_vTabs)
-        delete tab;
-    m_vTabs.clear();
+        deleteAllListItem(*m_pTabList, m_vTabs);
     m_nDefaultTab = -1;
 }
 

@@ -11,6 +11,7 @@
 #include "ConfigManager.h"
 #include "EquipWidgets.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "SceneManager.h"
 #include "SceneRequest.h"
 #include "StringItem.h"
@@ -173,11 +174,7 @@ void BeautyChangeScene::setSelectBeautyInfoStatus(bool visible) {
 void BeautyChangeScene::clearList() {
     if (m_pList == nullptr)
         return;
-    m_pList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pList);
 }
 
 void BeautyChangeScene::buildList() {

@@ -12,6 +12,7 @@
 #include "ConfigManager.h"
 #include "EquipWidgets.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "SceneManager.h"
 #include "SceneRequest.h"
 #include "StringItem.h"
@@ -124,11 +125,7 @@ void BookSkillChangeScene::setSelectEquipInfoStatus(bool visible) {
 void BookSkillChangeScene::clearList() {
     if (m_pList == nullptr)
         return;
-    m_pList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pList);
 }
 
 void BookSkillChangeScene::buildList() {

@@ -13,6 +13,7 @@
 #include "EquipItem.h"
 #include "EquipmentMsg.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
@@ -76,11 +77,7 @@ void EquipChangeScene::showNotify() {
 void EquipChangeScene::clearList() {
     if (m_pList == nullptr)
         return;
-    m_pList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pList);
 }
 
 void EquipChangeScene::buildList() {

@@ -17,6 +17,7 @@
 #include "FusionItem.h"
 #include "FusionLine.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
@@ -199,11 +200,7 @@ void EquipFusionScene::clearGeneralItemList(FusionTableType type) {
     List* list = listOf(type);
     if (list == nullptr)
         return;
-    list->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = list->getList();
-    list->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*list);
     list->setViewPortY(0);
 }
 

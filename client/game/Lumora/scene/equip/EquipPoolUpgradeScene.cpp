@@ -9,6 +9,7 @@
 #include "CommData.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
+#include "ListTeardown.h"
 #include "config/ConfEquips.h"
 #include "ConfigManager.h"
 #include "EquipLineItem.h"
@@ -135,11 +136,7 @@ void EquipPoolUpgradeScene::clearList() {
     for (List* list : {m_pEquipList, m_pPartList}) {
         if (list == nullptr)
             continue;
-        list->cancelSelectedComponentTouch(nullptr);
-        std::vector<Component*> rows = list->getList();
-        list->removeAllListItem();
-        for (Component* row : rows)
-            delete row;
+        deleteAllListItem(*list);
         list->setViewPortY(0);
     }
 }

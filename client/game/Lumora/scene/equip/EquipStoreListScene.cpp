@@ -8,6 +8,7 @@
 #include "EquipCommInfo.h"
 #include "EquipTabBar.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "ProtocolTransfer.h"
 #include "Toast.h"
 
@@ -46,9 +47,7 @@ void EquipStoreListScene::showNotify() {
 void EquipStoreListScene::clearList() {
     if (m_pList == nullptr)
         return;
-    m_pList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
+    std::vector<Component*> rows = takeAllListItem(*m_pList);
     m_vRemovedRows.insert(m_vRemovedRows.end(), rows.begin(), rows.end());
     m_pList->setViewPortY(0);
 }

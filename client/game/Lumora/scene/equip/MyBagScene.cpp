@@ -20,6 +20,7 @@
 #include "EquipTabBar.h"
 #include "GenMsg.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "NoBoxPanel.h"
 #include "OpenBoxRetPanel.h"
 #include "PanelLayout.h"
@@ -166,9 +167,7 @@ bool MyBagScene::isCanShowItem(int32_t itemId) {
 void MyBagScene::clearList() {
     if (m_pItemList == nullptr)
         return;
-    m_pItemList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pItemList->getList();
-    m_pItemList->removeAllListItem();
+    std::vector<Component*> rows = takeAllListItem(*m_pItemList);
     m_vRemovedRows.insert(m_vRemovedRows.end(), rows.begin(), rows.end());
     m_pItemList->setViewPortY(0);
 }

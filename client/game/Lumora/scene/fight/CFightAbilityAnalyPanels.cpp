@@ -9,6 +9,7 @@
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "PlainText.h"
 #include "StringItem.h"
@@ -29,16 +30,6 @@ List* addList(StudioWindow& panel) {
     }
     panel.append(list);
     return list;
-}
-
-void clearRows(List* list) {
-    list->cancelSelectedComponentTouch(nullptr);
-    for (Component*& row : list->getList()) {
-        delete row;
-        row = nullptr;
-    }
-    list->getList().clear();
-    list->setViewPortY(0);
 }
 
 int widthOfBase(StudioWindow& row, int sceneId, int base) {
@@ -213,7 +204,7 @@ CFightAbilityPveAnalyPanel::~CFightAbilityPveAnalyPanel() {
 }
 
 void CFightAbilityPveAnalyPanel::clearList() {
-    clearRows(m_pList);
+    deleteAllListItem(*m_pList);
 }
 
 void CFightAbilityPveAnalyPanel::init(std::vector<TDeadGuidNpc> entries) {
@@ -253,7 +244,7 @@ CFightAbilityPvpAnalyPanel::~CFightAbilityPvpAnalyPanel() {
 }
 
 void CFightAbilityPvpAnalyPanel::clearList() {
-    clearRows(m_pList);
+    deleteAllListItem(*m_pList);
 }
 
 void CFightAbilityPvpAnalyPanel::init(const std::vector<TDeadGuidNpc>& self, const std::vector<TDeadGuidNpc>& opp) {

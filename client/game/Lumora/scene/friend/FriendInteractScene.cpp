@@ -22,6 +22,7 @@
 #include "GameRandom.h"
 #include "HotDataKeys.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "MolestPanel.h"
 #include "NotificationCenter.h"
 #include "PanelLayout.h"
@@ -293,14 +294,10 @@ bool FriendInteractScene::injured() const {
 void FriendInteractScene::clearList() {
     if (m_pBeautyList == nullptr)
         return;
-    std::vector<Component*> icons = m_pBeautyList->getList();
-    if (icons.empty())
+    if (m_pBeautyList->getList().empty())
         return;
     m_nListScrollY = m_pBeautyList->m_nViewPortY;
-    m_pBeautyList->cancelSelectedComponentTouch(nullptr);
-    m_pBeautyList->removeAllListItem();
-    for (Component* icon : icons)
-        delete icon;
+    deleteAllListItem(*m_pBeautyList);
     m_pBeautyList->setViewPortY(0);
 }
 

@@ -13,6 +13,7 @@
 #include "FriendItem.h"
 #include "FriendScenes.h"
 #include "HotDataKeys.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "PlainText.h"
 #include "ProtocolTransfer.h"
@@ -155,11 +156,7 @@ void FriendMainScene::refreshBadges() {
 void FriendMainScene::clearList() {
     if (m_pFriendList == nullptr)
         return;
-    m_pFriendList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> cards = m_pFriendList->getList();
-    m_pFriendList->removeAllListItem();
-    for (Component* card : cards)
-        delete card;
+    deleteAllListItem(*m_pFriendList);
 }
 
 void FriendMainScene::buildList() {

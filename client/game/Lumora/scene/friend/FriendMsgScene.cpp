@@ -7,6 +7,7 @@
 #include "CSprite.h"
 #include "CommData.h"
 #include "FriendMsgItem.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "ProfileExt.h"
 #include "SceneManager.h"
@@ -49,11 +50,7 @@ void FriendMsgScene::showNotify() {
 void FriendMsgScene::clear() {
     if (m_pMsgList == nullptr)
         return;
-    m_pMsgList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pMsgList->getList();
-    m_pMsgList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pMsgList);
     m_pMsgList->setViewPortY(0);
 }
 

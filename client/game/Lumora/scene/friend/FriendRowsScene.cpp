@@ -5,6 +5,7 @@
 #include "CABase.h"
 #include "FriendLandscapeItem.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
 #include "NoticeMsg.h"
@@ -29,11 +30,7 @@ FriendRowsScene::~FriendRowsScene() {
 void FriendRowsScene::clearList() {
     if (m_pRowList == nullptr)
         return;
-    m_pRowList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pRowList->getList();
-    m_pRowList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pRowList);
 }
 
 void FriendRowsScene::appendRow(const ORVL::THotDataInfo& player, int rowType) {

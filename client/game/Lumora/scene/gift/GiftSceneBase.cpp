@@ -13,6 +13,7 @@
 #include "ConfItems.h"
 #include "ConfigManager.h"
 #include "EquipInfoPanel.h"
+#include "ListTeardown.h"
 #include "LoginGiftItem.h"
 #include "LoginGiftListItem.h"
 #include "LoginGiftScene.h"
@@ -87,11 +88,7 @@ GiftSceneBase::~GiftSceneBase() {
 }
 
 void GiftSceneBase::clear() {
-    std::vector<Component*> cells = m_pGiftList->getList();
-    m_pGiftList->cancelSelectedComponentTouch(m_pGiftList);
-    m_pGiftList->removeAllListItem();
-    for (Component* cell : cells)
-        delete cell;
+    deleteAllListItem(*m_pGiftList);
     m_pGiftList->setViewPortX(0);
 }
 

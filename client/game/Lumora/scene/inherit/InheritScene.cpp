@@ -20,6 +20,7 @@
 #include "InheritOptItem.h"
 #include "InheritRetPanel.h"
 #include "InheritView.h"
+#include "ListTeardown.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
@@ -130,10 +131,7 @@ void InheritScene::hideNotify() {
 }
 
 void InheritScene::clear() {
-    std::vector<Component*> rows = m_pPreviewList->getList();
-    m_pPreviewList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pPreviewList);
     for (Component* c : m_vItems) {
         remove(c);
         delete c;
@@ -142,11 +140,7 @@ void InheritScene::clear() {
 }
 
 void InheritScene::clearCandidates() {
-    m_pCandidateList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pCandidateList->getList();
-    m_pCandidateList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pCandidateList);
 }
 
 void InheritScene::refesh(int mainId, int passiveId) {

@@ -12,6 +12,7 @@
 #include "CommonUtils.h"
 #include "LeagueHotData.h"
 #include "LeagueMsg.h"
+#include "ListTeardown.h"
 #include "NoticeMsg.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
@@ -90,11 +91,7 @@ void ApplyManagerScene::onRequestApplyList() {
 void ApplyManagerScene::clear() {
     if (m_pApplyList == nullptr)
         return;
-    m_pApplyList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pApplyList->getList();
-    m_pApplyList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pApplyList);
 }
 
 void ApplyManagerScene::refresh() {

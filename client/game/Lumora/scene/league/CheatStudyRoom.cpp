@@ -12,6 +12,7 @@
 #include "GeneralMsg.h"
 #include "LeagueCommon.h"
 #include "LeagueMsg.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
 #include "ResourceDonatePanel.h"
@@ -100,11 +101,7 @@ void CheatStudyRoom::refresh() {
 void CheatStudyRoom::clearResource() {
     if (m_pList == nullptr)
         return;
-    m_pList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pList);
 }
 
 void CheatStudyRoom::initList() {

@@ -16,6 +16,7 @@
 #include "CommonUtils.h"
 #include "LeagueMsg.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
@@ -170,11 +171,7 @@ void EatChickenScene::refresh() {
 void EatChickenScene::clearResource() {
     if (m_pList == nullptr)
         return;
-    m_pList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pList->getList();
-    m_pList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pList);
 }
 
 void EatChickenScene::initList() {

@@ -15,6 +15,7 @@
 #include "LeagueMsg.h"
 #include "LeagueSectsItem.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
@@ -46,15 +47,9 @@ LeagueBuildScene::LeagueBuildScene(CProject* project) : SceneBase(project) {
 
 LeagueBuildScene::~LeagueBuildScene() {
     if (m_pIconList != nullptr)
-        m_pIconList->removeAllListItem();
+        deleteAllListItem(*m_pIconList, m_vIcons);
     if (m_pSectsList != nullptr)
-        m_pSectsList->removeAllListItem();
-    for (BuildIconItem* icon : m_vIcons)
-        delete icon;
-    m_vIcons.clear();
-    for (LeagueSectsItem* row : m_vSects)
-        delete row;
-    m_vSects.clear();
+        deleteAllListItem(*m_pSectsList, m_vSects);
     delete m_pConfirmDialog;
     m_pConfirmDialog = nullptr;
 }

@@ -15,6 +15,7 @@
 #include "LeagueHotData.h"
 #include "LeagueListItem.h"
 #include "LeagueMsg.h"
+#include "ListTeardown.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "PlainText.h"
@@ -186,19 +187,14 @@ void LeagueListScene::sortList() {
         std::sort(rows.begin(), rows.end(), &LeagueListScene::bSortTimeDown);
     else if (m_nListTab == 0)
         std::sort(rows.begin(), rows.end(), &LeagueListScene::bSortLvlUp);
-    m_pList->removeAllListItem();
+    takeAllListItem(*m_pList);
     for (size_t i = 0; i < rows.size(); ++i)
         m_pList->insertListItem(rows[i], static_cast<int>(i));
 }
 
 void LeagueListScene::clear() {
-    if (m_pList != nullptr) {
-        m_pList->cancelSelectedComponentTouch(m_pList);
-        m_pList->removeAllListItem();
-    }
-    for (LeagueListItem* row : m_vItems)
-        delete row;
-    m_vItems.clear();
+    if (m_pList != nullptr)
+        deleteAllListItem(*m_pList, m_vItems);
 }
 
 bool LeagueListScene::bSortLvlUp(const Component* a, const Component* b) {

@@ -15,6 +15,7 @@
 #include "LeagueMemItem.h"
 #include "LeagueMsg.h"
 #include "LeaguePosition.h"
+#include "ListTeardown.h"
 #include "NoticeMsg.h"
 #include "OperationConfirmPanel.h"
 #include "PanelLayout.h"
@@ -127,11 +128,7 @@ void LeagueMemScene::hideNotify() {
 void LeagueMemScene::clear() {
     if (m_pMemList == nullptr)
         return;
-    m_pMemList->cancelSelectedComponentTouch(m_pMemList);
-    std::vector<Component*> rows = m_pMemList->getList();
-    m_pMemList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pMemList);
 }
 
 void LeagueMemScene::refresh() {

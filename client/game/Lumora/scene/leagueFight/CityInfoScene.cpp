@@ -14,8 +14,9 @@
 #include "CommonUtils.h"
 #include "JionStauts.h"
 #include "LFCityInfo.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "LeagueDb.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
@@ -60,11 +61,7 @@ StringItem* label(CityInfoScene& scene, int base, StringItem* (*make)(CABase*, s
 void deleteRows(BaseList* list) {
     if (list == nullptr)
         return;
-    list->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = list->getList();
-    list->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*list);
 }
 
 } // namespace city_info_scene

@@ -15,8 +15,9 @@
 #include "ConfLeague.h"
 #include "HotDataKeys.h"
 #include "JoinMemLine.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "LeagueDb.h"
+#include "ListTeardown.h"
 #include "NoticeMsg.h"
 #include "PanelLayout.h"
 #include "SceneManager.h"
@@ -121,11 +122,7 @@ void JoinMemScene::showNotify() {
 void JoinMemScene::clear() {
     if (m_pMemberList == nullptr)
         return;
-    m_pMemberList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pMemberList->getList();
-    m_pMemberList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pMemberList);
 }
 
 void JoinMemScene::refresh() {

@@ -18,7 +18,7 @@
 #include "LFCityPanel.h"
 #include "LFCityShop.h"
 #include "LFCityShopConfirmPanel.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "LFFullMap.h"
 #include "LFReportPanel.h"
 #include "LFToFightListPanel.h"

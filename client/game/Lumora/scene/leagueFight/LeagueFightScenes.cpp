@@ -11,8 +11,7 @@
 
 namespace tessel {
 
-// One line per screen of the city battle as each comes; until then their ids
-// keep the placeholders the registry gives every id it lists.
+// The city battle's screens, one line each.
 void registerLeagueFightScenes() {
     SceneRegistry::registerScene(SCENE_STRATEGY_SET, [](CProject* project) { return new StrategySetScene(project); });
     SceneRegistry::registerScene(SCENE_STRATEGY_HOME, [](CProject* project) { return new StrategyHomeScene(project); });

@@ -15,8 +15,9 @@
 #include "CommonUtils.h"
 #include "ConfLeague.h"
 #include "HotDataKeys.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "LeagueDb.h"
+#include "ListTeardown.h"
 #include "OrderMemItem.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
@@ -99,11 +100,7 @@ template <class Cell> std::vector<Cell*> cellsOf(BaseList* list) {
 void clearList(BaseList* list) {
     if (list == nullptr)
         return;
-    list->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = list->getList();
-    list->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*list);
 }
 
 } // namespace order_mem_scene

@@ -8,7 +8,7 @@
 #include "CityBattleDb.h"
 #include "CommData.h"
 #include "CommonUtils.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
 #include "SceneIndex.h"

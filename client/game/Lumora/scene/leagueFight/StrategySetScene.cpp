@@ -20,8 +20,9 @@
 #include "CommonUtils.h"
 #include "ConfLeague.h"
 #include "FightPoint.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "LFReportPanel.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
 #include "SceneManager.h"
@@ -149,11 +150,7 @@ std::vector<CityInfoStatus*> StrategySetScene::cityCells() {
 void StrategySetScene::clearCityList() {
     if (m_pCityList == nullptr)
         return;
-    m_pCityList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pCityList->getList();
-    m_pCityList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pCityList);
 }
 
 void StrategySetScene::refreshCityList() {

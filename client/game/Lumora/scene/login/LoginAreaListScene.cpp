@@ -9,6 +9,7 @@
 #include "CSprite.h"
 #include "CommData.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "LoginAreaContainer.h"
 #include "LoginAreaItem.h"
 #include "SceneManager.h"
@@ -116,14 +117,7 @@ void LoginAreaListScene::clearList() {
     if (m_pZoneList == nullptr) {
         return;
     }
-    std::vector<Component*> rows = m_pZoneList->getList();
-    for (Component* row : rows) {
-        m_pZoneList->cancelSelectedComponentTouch(row);
-    }
-    m_pZoneList->removeAllListItem();
-    for (Component* row : rows) {
-        delete row;
-    }
+    deleteAllListItem(*m_pZoneList);
     m_pZoneList->setViewPortY(0);
 }
 

@@ -11,6 +11,7 @@
 #include "CommData.h"
 #include "CommandTable.h"
 #include "CommonUtils.h"
+#include "ListTeardown.h"
 #include "OwnPetItem.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
@@ -77,12 +78,9 @@ void OwnPetScene::hideNotify() {
 
 void OwnPetScene::clearData() {
     if (m_pGeneralList != nullptr) {
-        m_pGeneralList->removeAllListItem();
+        deleteAllListItem(*m_pGeneralList, m_vItems);
         m_pGeneralList->setViewPortX(0);
     }
-    for (OwnPetItem* row : m_vItems)
-        delete row;
-    m_vItems.clear();
 }
 
 void OwnPetScene::refresh() {

@@ -14,6 +14,7 @@
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "GeneralMsg.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "PetChnlModel.h"
 #include "PetChnlPointTipPanel.h"
@@ -101,7 +102,7 @@ PetChnlPointScene::~PetChnlPointScene() {
     delete m_pClosePanel;
     delete m_pInfoPanel;
     remove(m_pPointList);
-    m_pPointList->removeAllListItem();
+    takeAllListItem(*m_pPointList);
     delete m_pPointList;
     for (ChnlLine* strip : m_pStrips)
         delete strip;

@@ -16,6 +16,7 @@
 #include "GVAttrAddItem.h"
 #include "GVPetItem.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "SceneManager.h"
 #include "ScrollList.h"
@@ -181,10 +182,7 @@ bool PetGroupViewScene::itemAction(Component* source, Component* item) {
 }
 
 void PetGroupViewScene::clearGroupList() {
-    m_pGroupList->removeAllListItem();
-    for (Component* entry : m_vGroupEntries)
-        delete entry;
-    m_vGroupEntries.clear();
+    deleteAllListItem(*m_pGroupList, m_vGroupEntries);
     m_pSelGroupSprite = nullptr;
 }
 
@@ -241,11 +239,8 @@ void PetGroupViewScene::clearOnlineResource() {
 }
 
 void PetGroupViewScene::clearOfflineResource() {
-    m_pDetailList->removeAllListItem();
+    deleteAllListItem(*m_pDetailList, m_vDetailRows);
     m_pDetailList->setViewPortX(0);
-    for (Component* row : m_vDetailRows)
-        delete row;
-    m_vDetailRows.clear();
 }
 
 void PetGroupViewScene::refreshInfo(CSprite* sprite) {

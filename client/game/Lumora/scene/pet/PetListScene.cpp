@@ -18,6 +18,7 @@
 #include "ConfigManager.h"
 #include "GeneralMsg.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "PetComposePopPanel.h"
 #include "ProtocolTransfer.h"
@@ -153,11 +154,7 @@ void PetListScene::showMap(const TScenePara* para) {
 void PetListScene::clearAllItem() {
     if (m_pRowList == nullptr)
         return;
-    m_pRowList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pRowList->getList();
-    m_pRowList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pRowList);
 }
 
 void PetListScene::setComponentVisible(bool visible) {

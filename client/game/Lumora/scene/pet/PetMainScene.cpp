@@ -20,6 +20,7 @@
 #include "EquipInfoPanel.h"
 #include "FightTeamPanel.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "NumberEffects.h"
 #include "PanelLayout.h"
 #include "PetAttrInfo.h"
@@ -860,9 +861,7 @@ void PetMainScene::clearPetList() {
     clearTmpList();
     if (m_pInfoList == nullptr)
         return;
-    m_pInfoList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pInfoList->getList();
-    m_pInfoList->removeAllListItem();
+    std::vector<Component*> rows = takeAllListItem(*m_pInfoList);
     // Deleted at the next rebuild: one of them may be handling the click that got here.
     m_vRemovedRows.insert(m_vRemovedRows.end(), rows.begin(), rows.end());
 }

@@ -20,7 +20,7 @@
 #include "EquipInfoPanel.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
-#include "PveLeastPanels.h"
+#include "PveRoadPanels.h"
 #include "SceneManager.h"
 #include "SceneRequest.h"
 #include "StoryDialogPanel.h"

@@ -24,7 +24,7 @@
 #include "CampaignMsg.h"
 #include "CommData.h"
 #include "FightDefs.h"
-#include "PveLeastPanels.h"
+#include "PveRoadPanels.h"
 #include "SceneBase.h"
 
 namespace tessel {

@@ -16,7 +16,7 @@
 #include "PanelLayout.h"
 #include "ProtocolData.h"
 #include "ProtocolTransfer.h"
-#include "PveLeastPanels.h"
+#include "PveRoadPanels.h"
 #include "SceneManager.h"
 #include "StoryDialogPanel.h"
 #include "StoryPlay.h"

@@ -11,6 +11,7 @@
 #include "CommonUtils.h"
 #include "ConfigManager.h"
 #include "HotDataKeys.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "PlainText.h"
 #include "ProtocolTransfer.h"
@@ -74,10 +75,7 @@ RankScene::RankScene(CProject* project) : SceneBase(project) {
 RankScene::~RankScene() {
     clearData();
     removeAll();
-    std::vector<Component*> tabs = m_pTabList->getList();
-    m_pTabList->removeAllListItem();
-    for (Component* tab : tabs)
-        delete tab;
+    deleteAllListItem(*m_pTabList);
     delete m_pTabList;
     delete m_pRankList;
     for (int k = 0; k < kPodium; ++k) {
@@ -138,10 +136,7 @@ void RankScene::clearData() {
     m_vHeads.clear();
     for (CAction*& head : m_pHeads)
         head = nullptr;
-    std::vector<Component*> rows = m_pRankList->getList();
-    m_pRankList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pRankList);
     m_pRankList->setViewPortY(0);
     for (int k = 0; k < kPodium; ++k) {
         m_pNameTexts[k]->setString("-");

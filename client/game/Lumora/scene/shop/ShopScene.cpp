@@ -21,6 +21,7 @@
 #include "ConfigManager.h"
 #include "GenMsg.h"
 #include "IntegralPromptPanel.h"
+#include "ListTeardown.h"
 #include "NoticeMsg.h"
 #include "OpenBoxRetPanel.h"
 #include "PanelLayout.h"
@@ -304,12 +305,7 @@ bool ShopScene::listed(int tab, const ORVL::TSaleItemCF& row, int64_t now) const
 
 void ShopScene::clearList() {
     if (m_pSaleList != nullptr)
-        m_pSaleList->removeAllListItem();
-    for (ShopItem* cell : m_vCells) {
-        remove(cell);
-        delete cell;
-    }
-    m_vCells.clear();
+        deleteAllListItem(*m_pSaleList, m_vCells);
 }
 
 void ShopScene::buildList() {

@@ -13,6 +13,7 @@
 #include "CommandTable.h"
 #include "CommonUtils.h"
 #include "ConfigManager.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "SceneManager.h"
 #include "SceneRequest.h"
@@ -293,12 +294,9 @@ void Target::updataTab(CSprite* tab) {
 
 void Target::clearRecipeCells() {
     if (m_pRecipeList != nullptr) {
-        m_pRecipeList->removeAllListItem();
+        deleteAllListItem(*m_pRecipeList, m_vRecipeCells);
         m_pRecipeList->setViewPortX(0);
     }
-    for (TargetSoul* cell : m_vRecipeCells)
-        delete cell;
-    m_vRecipeCells.clear();
     m_vTabRecipes.clear();
 }
 

@@ -18,6 +18,7 @@
 #include "EnergyBar.h"
 #include "ImageText.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
@@ -71,11 +72,7 @@ ImageText* newDigits(CProject* project, int object) {
 
 // Takes and deletes every item of a list, and scrolls it back to the top.
 void dropRows(List* list) {
-    std::vector<Component*> rows = list->getList();
-    list->cancelSelectedComponentTouch(list);
-    list->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*list);
     list->setViewPortY(0);
 }
 } // namespace taskcenterscene

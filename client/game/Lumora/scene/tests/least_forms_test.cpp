@@ -1,14 +1,15 @@
-// The least forms of the features the home calls: the placeholder's back key,
-// the checks' test answers, the two rules built whole (the first beauty
-// waiting to be won, the first-charge day count at UTC+8), the story players'
-// look-up, the stand-in sub-scene and pop-ups, and the offline panel's buttons
+// The fallbacks a game without a feature's registration shows (the placeholder
+// scene's back key, the stand-in pop-ups), the tests' stand-in sub-scene, two
+// rules of the screens (the first beauty waiting to be won, the first-charge day
+// count at UTC+8), the story players' look-up, and the offline panel's buttons
 // reaching their owner.
 #include "scene_base_fixture.h"
 
 #include <string>
 
 #include "BeautyScene.h"
-#include "LeastForms.h"
+#include "LeastPopPanel.h"
+#include "LeastSubScene.h"
 #include "PlaceholderScene.h"
 #include "StoryDialogPanel.h"
 #include "StoryPlay.h"
@@ -19,13 +20,7 @@ using namespace tessel;
 namespace scenetest {
 namespace {
 
-class LeastFormsTest : public SceneBaseTest {
-protected:
-    void TearDown() override {
-        LeastCheck::reset();
-        SceneBaseTest::TearDown();
-    }
-};
+class LeastFormsTest : public SceneBaseTest {};
 
 TEST_F(LeastFormsTest, ThePlaceholderBackKeyReturnsAlongTheHistory) {
     SceneManager* manager = SceneManager::getInstance();
@@ -51,16 +46,6 @@ TEST_F(LeastFormsTest, APlaceholderWithAPopUpLeavesTheKeyToIt) {
     EXPECT_TRUE(bag->keyPressed(SceneBase::kKeyBack));
     EXPECT_EQ(history().size(), 2u) << "no way back while a pop-up is open";
     bag->removePopComponent(&panel);
-}
-
-TEST_F(LeastFormsTest, ChecksAnswerZeroUnlessSetAndCountTheirCalls) {
-    const std::string key = "LeastFormsTest::check";
-    EXPECT_EQ(LeastCheck::answer(key), 0);
-    LeastCheck::set(key, 1);
-    EXPECT_EQ(LeastCheck::answer(key), 1);
-    EXPECT_EQ(LeastCheck::calls(key), 2);
-    LeastCheck::reset();
-    EXPECT_EQ(LeastCheck::calls(key), 0);
 }
 
 TEST_F(LeastFormsTest, TheFirstOwnBeautyFollowsTheBeautyOrder) {

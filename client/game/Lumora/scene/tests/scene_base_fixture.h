@@ -111,7 +111,7 @@ protected:
         host.commData = commData;
         host.configManager = configManager;
         // Nothing is sent: the queue is only pumped by tests that point it at a server.
-        queue = new tessel::ProtocolTransfer("http://127.0.0.1/g/GateServer");
+        queue = new tessel::ProtocolTransfer("http://127.0.0.1/g/GateServer", tessel::SceneManager::transferScreens());
         host.transfer = queue;
         tessel::SceneManager::setHost(&host);
 

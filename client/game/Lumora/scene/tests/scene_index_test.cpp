@@ -27,7 +27,7 @@ bool isUnnamed(int index) {
     return false;
 }
 
-// A feature's own scene class, as a later feature registers it.
+// A feature's own scene class, as a feature registers it.
 class RealScene : public StudioWindow {
 public:
     explicit RealScene(CProject* project) : m_pGivenProject(project) {}

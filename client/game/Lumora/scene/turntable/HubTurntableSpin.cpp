@@ -17,6 +17,7 @@
 #include "ConfTasks.h"
 #include "ConfigManager.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
 #include "SocialMsg.h"
@@ -201,11 +202,7 @@ void HubTurntableScene::updataMsg() {
 void HubTurntableScene::clearMsgList() {
     if (m_pMsgList == nullptr)
         return;
-    m_pMsgList->cancelSelectedComponentTouch(nullptr);
-    std::vector<Component*> rows = m_pMsgList->m_vItems;
-    m_pMsgList->removeAllListItem();
-    for (Component* row : rows)
-        delete row;
+    deleteAllListItem(*m_pMsgList);
 }
 
 } // namespace tessel

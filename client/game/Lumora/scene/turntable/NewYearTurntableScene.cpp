@@ -20,6 +20,7 @@
 #include "ConfigManager.h"
 #include "EventMsg.h"
 #include "List.h"
+#include "ListTeardown.h"
 #include "NewYearTurntableItem.h"
 #include "NoticeMsg.h"
 #include "NotificationCenter.h"
@@ -458,10 +459,7 @@ void NewYearTurntableScene::updataMsg() {
 
 void NewYearTurntableScene::clearMsgList() {
     if (m_pMsgList != nullptr)
-        m_pMsgList->removeAllListItem();
-    for (NewYearAwardMsgItem* row : m_vMsgRows)
-        delete row;
-    m_vMsgRows.clear();
+        deleteAllListItem(*m_pMsgList, m_vMsgRows);
     if (m_pMsgList != nullptr)
         m_pMsgList->setViewPortY(0);
 }

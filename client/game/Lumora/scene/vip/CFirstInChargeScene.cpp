@@ -15,6 +15,7 @@
 #include "ConfDefs.h"
 #include "ConfItems.h"
 #include "GiftMsg.h"
+#include "ListTeardown.h"
 #include "LoginMsg.h"
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
@@ -174,14 +175,7 @@ void CFirstInChargeScene::clearLists() {
         ScrollList* list = listOfDay(day);
         if (list == nullptr)
             continue;
-        list->cancelSelectedComponentTouch(list);
-        std::vector<Component*>& tiles = list->getList();
-        for (Component*& tile : tiles) {
-            remove(tile);
-            delete tile;
-            tile = nullptr;
-        }
-        list->removeAllListItem();
+        deleteAllListItem(*list);
     }
 }
 

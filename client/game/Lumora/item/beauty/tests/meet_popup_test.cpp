@@ -11,7 +11,6 @@
 #include "EventsFixtures.h"
 #include "ConfigManager.h"
 #include "GetMLTipsPanel.h"
-#include "LeastForms.h"
 #include "List.h"
 #include "ORVLDef.h"
 #include "PanelLayout.h"

@@ -14,7 +14,6 @@
 #include "NumberEffects.h"
 #include "ConfigManager.h"
 #include "NotificationCenter.h"
-#include "LeastForms.h"
 #include "PlaceholderScene.h"
 #include "RandomBeauty.h"
 #include "SceneManager.h"

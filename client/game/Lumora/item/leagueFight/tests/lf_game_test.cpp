@@ -8,7 +8,7 @@
 
 #include "CityBattleDb.h"
 #include "ConfLeague.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "StringItem.h"
 #include "fake_clock.h"
 #include "scene_base_fixture.h"

@@ -39,8 +39,8 @@ namespace eventstest {
 using namespace tessel;
 using screentest::ScreenHarness;
 
-// A page of a later events issue as the hub sees it: what it was asked, and the
-// answer it gives to every event.
+// A stand-in page of the events hub: what the hub asked it, and the answer it
+// gives to every event.
 struct RecordingPage : SceneBase {
     struct Event {
         int event;

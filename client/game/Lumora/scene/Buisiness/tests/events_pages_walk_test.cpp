@@ -2,8 +2,9 @@
 // pages walked as a player goes, one client per scenario. On "play", past the
 // first visit's pop-ups the events icon opens the hub, which offers every one
 // of these pages with its dot; a sale row is bought (81), a package taken
-// (242), a tier (239) and a reached chain step (280) claimed, and the cost-item
-// list's give button shows the server's text for play's league code; the back
+// (242), a tier (239) and a reached chain step (280) claimed, the cost-item
+// list's reached use step claimed (280) and shown claimed, and its give button
+// shows the server's text for play's league code; the back
 // key returns home. On "play-league" the give button opens the league hall.
 // Every command each walk sent is answered by its scenario.
 #include "../../comm/tests/home_screen.h"
@@ -101,15 +102,16 @@ protected:
         screen.tick();
         return done;
     }
-    // The cost-item list's give row: the step of cost kind 3.
-    static CostItemGetAwardItem* giveRow(CostItemGetAwardScene* p) {
+    // The cost-item list's row of cost kind k (1 use, 2 buy, 3 give).
+    static CostItemGetAwardItem* costRow(CostItemGetAwardScene* p, int32_t kind) {
         for (Component* c : p->m_pList->getList()) {
             auto* row = dynamic_cast<CostItemGetAwardItem*>(c);
-            if (row != nullptr && row->m_stActiveCf.activeId == standin::kPlayCostStepBase + 2)
+            if (row != nullptr && row->m_stActiveCf.activeId == standin::kPlayCostStepBase + kind - 1)
                 return row;
         }
         return nullptr;
     }
+    static CostItemGetAwardItem* giveRow(CostItemGetAwardScene* p) { return costRow(p, 3); }
     // The row inside the list's view, as the player scrolls to it.
     static void scrollTo(List* list, Component* row) {
         list->setViewPortY(0);
@@ -243,6 +245,30 @@ TEST_F(EventsPagesWalkTest, OnPlayThePagesBuyTakeAndClaimAndTheGiveButtonShowsTh
         ASSERT_NO_FATAL_FAILURE(tapTab(events, index));
         EXPECT_NE(events->m_pCurSubScene, nullptr) << "the page shows";
         EXPECT_EQ(events->m_pWaitingDialog, nullptr);
+    }
+    {
+        SCOPED_TRACE("the cost-item list: the reached use step claimed (280), its packet shown, the row claimed");
+        auto* list = showTab<CostItemGetAwardScene>(events, SUB_COST_ITEM);
+        ASSERT_NE(list, nullptr);
+        CostItemGetAwardItem* use = costRow(list, 1);
+        ASSERT_NE(use, nullptr);
+        ASSERT_EQ(use->m_pClaimButton->GetSubIndex(), CostItemGetAwardItem::kClaimActive) << "reached, not claimed";
+        scrollTo(list->m_pList, use);
+        const size_t claims = requestsOf(CMD_GET_ACTIVE_AWARD).size();
+        ASSERT_TRUE(tapRowSprite(events, list, list->m_pList, use, CostItemGetAwardItem::kClaimSprite));
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(requestsOf(CMD_GET_ACTIVE_AWARD).size(), claims + 1);
+        EXPECT_EQ(recordOf<ORVL::TChainActiveAwardParamIn>(requestsOf(CMD_GET_ACTIVE_AWARD).back()).activeId,
+                  standin::kPlayCostStepBase);
+        ASSERT_TRUE(events->hasPopComponent(events->m_pAwardPanel)) << "the claim's awards";
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        EXPECT_FALSE(events->hasPopComponent(events->m_pAwardPanel));
+        EXPECT_TRUE(data()->m_stProfile.chainActives.at(standin::kPlayCostStepBase).claimed);
+        ASSERT_EQ(events->m_pCurSubScene, list);
+        use = costRow(list, 1);
+        ASSERT_NE(use, nullptr) << "the claimed step still listed";
+        EXPECT_EQ(use->m_pClaimButton->GetSubIndex(), CostItemGetAwardItem::kClaimTaken);
     }
     {
         SCOPED_TRACE("the cost-item list: the give button asks 192 for the hub; play's code shows its text");

@@ -1,8 +1,10 @@
 // The events hub's turntables and chain pages walked on "play", in one client,
 // as a player goes: past the first visit's pop-ups the events icon opens the
 // hub, which offers both turntables and the chain tabs; a single consume draw
-// spins and shows its prize, ten draws list their awards; the reached chain
-// step is claimed and the current offer bought; the back key returns home.
+// spins and shows its prize, ten draws list their awards; the charge turntable
+// shows its zone's limit text and ten draws list ten awards; the reached chain
+// step is claimed with its packet and reads claimed; the offers are bought in
+// turn, each purchase making the next current; the back key returns home.
 // Every command the walk sent is answered by play.
 #include "../../comm/tests/home_screen.h"
 
@@ -23,6 +25,7 @@
 #include "StandinHubTurntableScenario.h"
 #include "TurntableItem.h"
 #include "TurntableRet.h"
+#include "EventMsg.h"
 #include "ShopMsg.h"
 #include "Toast.h"
 #include "TurntableScene2.h"
@@ -117,6 +120,21 @@ TEST_F(EventsTurntablesWalkTest, OnPlayTheTurntablesDrawAndTheChainStepsClaimAnd
     ASSERT_NE(charge, nullptr);
     EXPECT_EQ(charge->m_vPrizeCells.size(), 8u);
     EXPECT_EQ(data()->m_mapLocalConfig["chargeturnTable"][data()->m_nZoneId], 1);
+    EXPECT_EQ(ScreenHarness::labelText(charge->m_pLimitText), standin::kPlayTurntableLimitText)
+        << "the limit's text of the player's zone";
+
+    // Ten charge draws (255 with ten) list their ten awards on the hub.
+    ASSERT_NO_FATAL_FAILURE(tapPage(charge, HubTurntableScene::kTenDrawSprite));
+    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+    screen.tick();
+    EXPECT_EQ(recordOf<ORVL::TDrawChargeActiveGiftParamIn>(requestsOf(CMD_CHARGE_TURNTABLE_AWARD).back()).times, 10);
+    CCommAwardPanel* chargeAwards = charge->m_pAwardPanel;
+    ASSERT_TRUE(events->hasPopComponent(chargeAwards)) << "the ten draws' awards";
+    EXPECT_EQ(chargeAwards->m_pList->m_vItems.size(), 5u) << "ten awards, two to a row";
+    ASSERT_TRUE(screen.tapSprite(chargeAwards, 0, chargeAwards->getX(), chargeAwards->getY()));
+    screen.tick(2);
+    EXPECT_FALSE(events->hasPopComponent(chargeAwards));
+    ASSERT_EQ(hub(), events);
 
     // The reached kind-4 step is claimed: the hub's award panel shows.
     ASSERT_NO_FATAL_FAILURE(tapTab(events, SUB_CHAIN_FENGLIU));
@@ -131,6 +149,9 @@ TEST_F(EventsTurntablesWalkTest, OnPlayTheTurntablesDrawAndTheChainStepsClaimAnd
     EXPECT_EQ(requestsOf(CMD_GET_ACTIVE_AWARD).size(), 1u);
     ASSERT_NE(events->m_pAwardPanel, nullptr);
     ASSERT_TRUE(events->hasPopComponent(events->m_pAwardPanel)) << "the claim's awards";
+    EXPECT_EQ(events->m_pAwardPanel->m_pList->m_vItems.size(), 2u) << "the step's packet: four items, two to a row";
+    EXPECT_EQ(claim->GetSubIndex(), ChainActivePage::kClaimTaken) << "the step claimed";
+    EXPECT_TRUE(data()->m_stProfile.chainActives.at(standin::kPlayChainSteps[0]).claimed);
     screen.pressKey(SceneBase::kKeyBack);
     screen.tick(2);
     EXPECT_FALSE(events->hasPopComponent(events->m_pAwardPanel));
@@ -148,6 +169,22 @@ TEST_F(EventsTurntablesWalkTest, OnPlayTheTurntablesDrawAndTheChainStepsClaimAnd
     const auto buy = recordOf<ORVL::TBindShopBuyParamIn>(requestsOf(CMD_BUY_ITEM_ON_ACTIVE)[0]);
     EXPECT_EQ(buy.offerId, standin::kPlayChainFirstOffer) << "offer A, none bought yet";
     EXPECT_EQ(ScreenHarness::labelText(Toast::getInstance()->m_pLabel), "购买成功");
+    // The next offer is current and bought in its turn (283): two of three, the last one current.
+    EXPECT_EQ(offers->m_stCurOffer.goodsId, standin::kPlayChainFirstOffer + 1);
+    EXPECT_EQ(ScreenHarness::labelText(offers->m_pOfferCountLabel), "1/3");
+    const int32_t yuanbao = data()->m_stLoginData.yuanBao;
+    const int32_t price = offers->m_stCurOffer.value3;
+    Toast::hide();
+    ASSERT_NO_FATAL_FAILURE(tapPage(offers, EquipActiveScene::kBuySprite));
+    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+    screen.tick();
+    ASSERT_EQ(requestsOf(CMD_BUY_ITEM_ON_ACTIVE).size(), 2u);
+    EXPECT_EQ(recordOf<ORVL::TBindShopBuyParamIn>(requestsOf(CMD_BUY_ITEM_ON_ACTIVE)[1]).offerId,
+              standin::kPlayChainFirstOffer + 1);
+    EXPECT_EQ(ScreenHarness::labelText(Toast::getInstance()->m_pLabel), "购买成功");
+    EXPECT_EQ(offers->m_stCurOffer.goodsId, standin::kPlayChainFirstOffer + 2);
+    EXPECT_EQ(ScreenHarness::labelText(offers->m_pOfferCountLabel), "2/3");
+    EXPECT_EQ(data()->m_stLoginData.yuanBao, yuanbao - price) << "the offer's current price";
 
     screen.pressKey(SceneBase::kKeyBack);
     screen.tick(2);

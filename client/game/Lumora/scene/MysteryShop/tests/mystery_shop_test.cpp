@@ -669,7 +669,9 @@ TEST_F(MysteryShopTest, CellsPurchasesAndDetails) {
                 EXPECT_EQ(text(cellAt(b.slot)->m_pPriceText), "免费");
             else
                 EXPECT_EQ(text(cellAt(b.slot)->m_pPriceText), std::to_string(b.price));
-            server().scenario().setReply(CMD_BUY_MYSTERY_ITEM, buyReply(111));
+            // Refused by the case's own answer, which comes before play's purchases keyed by slot.
+            if (b.sends)
+                server().scenario().queueReply(CMD_BUY_MYSTERY_ITEM, buyReply(111));
             const size_t sent = requestsOf(CMD_BUY_MYSTERY_ITEM).size();
             const int shows = chargeOpen();
             tapCell(b.slot, CMysteryShopItem::kBuySprite);

@@ -16,7 +16,6 @@
 #include "ConfigManager.h"
 #include "EquipInfoPanel.h"
 #include "EventsFixtures.h"
-#include "LeastForms.h"
 #include "OneKeyBeautyAwardPanel.h"
 #include "PanelLayout.h"
 #include "StoryDialogPanel.h"

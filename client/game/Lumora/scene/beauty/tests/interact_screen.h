@@ -20,7 +20,7 @@
 #include "CommData.h"
 #include "InteractScene.h"
 #include "LMGameSystem.h"
-#include "LeastForms.h"
+#include "SceneBase.h"
 #include "List.h"
 #include "PlaceholderScene.h"
 #include "ProtocolData.h"
@@ -60,7 +60,6 @@ protected:
                                   SCENE_FIGHT, SCENE_BEAUTY, SCENE_SHOP, SCENE_HOME})
             SceneRegistry::registerScene(index, {});
     }
-    void TearDown() override { LeastCheck::reset(); }
     // A case's own changes to the started client (an edited demo project).
     virtual void editOptions(ScreenHarness::Options&) {}
 

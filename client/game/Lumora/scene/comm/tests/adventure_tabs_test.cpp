@@ -13,6 +13,7 @@
 #include "ConfBuilder.h"
 #include "DatingQueenScene.h"
 #include "FriendPlayScene.h"
+#include "LeastSubScene.h"
 #include "OpenBoxRetPanel.h"
 #include "RandomBeauty.h"
 #include "CElitePveLoadScene.h"
@@ -38,7 +39,6 @@ protected:
         screen.pumpRequestsUntil([&] { return idle(); });
         return screen.currentScene<ChuangDangScene>(SCENE_CHUANG_DANG);
     }
-    static LeastSubScene* sub(ChuangDangScene* hub) { return dynamic_cast<LeastSubScene*>(hub->getCurSubScene()); }
     void tapTab(ChuangDangScene* hub, int tab) {
         tapComponent(hub->tabAt(tab), hub->m_pTabList->getX(), hub->m_pTabList->getY());
     }

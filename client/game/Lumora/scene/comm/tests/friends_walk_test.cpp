@@ -1,6 +1,8 @@
 // The friend list and the mail walked on the real client on "play": the home's
 // more panel opens the friend list, which reads the mail of count 70 once the
-// home's read is stale, with its cards and both badges; the adventure hub's
+// home's read is stale, with its cards and both badges, a request accepted, the
+// other refused and a friend removed, the cards and requests as each left them
+// (play's friend book); the adventure hub's
 // friends tab with its cards and demeanor bar, a visit to a friend's beauties
 // with the flirt on her conquered beauty (its guard fight won, its end's
 // awards) and her team; a found player's team and her houses;
@@ -8,8 +10,11 @@
 // by play.
 #include "home_screen.h"
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "BaseList.h"
 #include "CCommAwardPanel.h"
@@ -43,6 +48,7 @@
 #include "StandinFriendsScenario.h"
 #include "StandinMailScenario.h"
 #include "StringItem.h"
+#include "StudioDialog.h"
 #include "Toast.h"
 
 namespace hometest {
@@ -56,6 +62,13 @@ protected:
         ScreenHarness::Shot shot = screen.shoot(name, folder);
         EXPECT_TRUE(shot.ok()) << shot.problem;
         screen.setPixels(false);
+    }
+    // The back key, then the requests of the scene it returns to answered.
+    void backAndSettle() {
+        screen.pressKey(SceneBase::kKeyBack);
+        screen.tick(2);
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
     }
     void openMore(CNewHomeScene* h, int entry) {
         tapComponent(h->m_pMoreButton);
@@ -159,6 +172,18 @@ protected:
         if (Toast::hasInstance())
             Toast::hideToast();
     }
+    static std::vector<std::string> rowUids(FriendRequesterScene* s) {
+        std::vector<std::string> out;
+        for (Component* c : s->m_pRowList->getList())
+            out.push_back(static_cast<FriendLandscapeItem*>(c)->m_stHotData.uid);
+        return out;
+    }
+    static std::vector<std::string> cardUids(FriendMainScene* s) {
+        std::vector<std::string> out;
+        for (Component* c : s->m_pFriendList->getList())
+            out.push_back(static_cast<FriendItem*>(c)->m_stHotData.uid);
+        return out;
+    }
     void backHome() {
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick(2);
@@ -216,10 +241,7 @@ TEST_F(FriendsWalkTest, TheFriendListAndTheMailOnPlay) {
         FriendInteractScene* flirt = screen.currentScene<FriendInteractScene>(SCENE_FRIEND_INTERACT);
         ASSERT_NE(flirt, nullptr);
         ASSERT_NO_FATAL_FAILURE(flirtToItsEnd(flirt));
-        screen.pressKey(SceneBase::kKeyBack);
-        screen.tick(2);
-        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
-        screen.tick();
+        ASSERT_NO_FATAL_FAILURE(backAndSettle());
         hub = screen.currentScene<ChuangDangScene>(SCENE_CHUANG_DANG);
         ASSERT_NE(hub, nullptr);
         play = dynamic_cast<FriendPlayScene*>(hub->getCurSubScene());
@@ -341,12 +363,13 @@ TEST_F(FriendsWalkTest, TheFriendListAndTheMailOnPlay) {
         friends = screen.currentScene<FriendMainScene>(SCENE_FRIEND_MAIN);
         ASSERT_NE(friends, nullptr);
 
-        // The requests, the first accepted (59).
+        // The requests, the first accepted (59): the other still asks, the first among the friends.
         tapSprite(friends, FriendMainScene::kRequestsTag);
         screen.tick();
         auto* requests = screen.currentScene<FriendRequesterScene>(SCENE_FRIEND_REQUESTER);
         ASSERT_NE(requests, nullptr);
-        ASSERT_EQ(requests->m_pRowList->getList().size(), 2u);
+        ASSERT_EQ(rowUids(requests), (std::vector<std::string>{standin::kPlayFriendRequesterUids[0],
+                                                               standin::kPlayFriendRequesterUids[1]}));
         auto* first = static_cast<FriendLandscapeItem*>(requests->m_pRowList->getList()[0]);
         tapSprite(first, FriendLandscapeItem::kAcceptTag, requests->m_pRowList->getX() + first->getX(),
                   requests->m_pRowList->getY() + first->getY());
@@ -355,9 +378,49 @@ TEST_F(FriendsWalkTest, TheFriendListAndTheMailOnPlay) {
         screen.tick();
         ASSERT_FALSE(requestsOf(CMD_FRIEND_PROC_REQUEST).empty());
         EXPECT_FALSE(recordOf<ORVL::TFriendProcRequestParamIn>(requestsOf(CMD_FRIEND_PROC_REQUEST).back()).mode);
-        screen.pressKey(SceneBase::kKeyBack);
-        screen.tick(2);
-        ASSERT_NE(screen.currentScene<FriendMainScene>(SCENE_FRIEND_MAIN), nullptr);
+        EXPECT_EQ(rowUids(requests), std::vector<std::string>{standin::kPlayFriendRequesterUids[1]})
+            << "the other request stays";
+        // Back on the list, its own requests (the messages, maybe the list) answered before it is read.
+        ASSERT_NO_FATAL_FAILURE(backAndSettle());
+        friends = screen.currentScene<FriendMainScene>(SCENE_FRIEND_MAIN);
+        ASSERT_NE(friends, nullptr);
+        std::vector<std::string> cards = cardUids(friends);
+        ASSERT_EQ(cards.size(), 5u) << "play's four friends and the one accepted";
+        EXPECT_EQ(std::count(cards.begin(), cards.end(), standin::kPlayFriendRequesterUids[0]), 1);
+
+        // The other refused (59 with mode true): no request left, no badge.
+        tapSprite(friends, FriendMainScene::kRequestsTag);
+        screen.tick();
+        requests = screen.currentScene<FriendRequesterScene>(SCENE_FRIEND_REQUESTER);
+        ASSERT_NE(requests, nullptr);
+        tapSprite(requests, FriendRequesterScene::kRefuseAllTag);
+        screen.tick();
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+        const auto refused = recordOf<ORVL::TFriendProcRequestParamIn>(requestsOf(CMD_FRIEND_PROC_REQUEST).back());
+        EXPECT_TRUE(refused.mode);
+        EXPECT_EQ(refused.targets, (std::map<std::string, bool>{{standin::kPlayFriendRequesterUids[1], false}}));
+        EXPECT_TRUE(rowUids(requests).empty());
+        ASSERT_NO_FATAL_FAILURE(backAndSettle());
+        friends = screen.currentScene<FriendMainScene>(SCENE_FRIEND_MAIN);
+        ASSERT_NE(friends, nullptr);
+        EXPECT_EQ(cardUids(friends), cards) << "the friends as they were";
+
+        // A friend removed (59 with mode false and false) after its question: the cards without it.
+        auto* card0 = static_cast<FriendItem*>(friends->m_pFriendList->getList().at(0));
+        const std::string removed = card0->m_stHotData.uid;
+        tapSprite(card0, FriendItem::kRemoveTag, friends->m_pFriendList->getX() + card0->getX(),
+                  friends->m_pFriendList->getY() + card0->getY());
+        screen.tick();
+        ASSERT_NE(friends->m_pOkCancelDialog, nullptr);
+        ASSERT_TRUE(screen.tapLayoutBase(friends->m_pOkCancelDialog, 1, 1));
+        screen.tick();
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+        EXPECT_EQ(recordOf<ORVL::TFriendProcRequestParamIn>(requestsOf(CMD_FRIEND_PROC_REQUEST).back()).targets,
+                  (std::map<std::string, bool>{{removed, false}}));
+        cards.erase(std::find(cards.begin(), cards.end(), removed));
+        EXPECT_EQ(cardUids(friends), cards) << "the others stay";
         ASSERT_NO_FATAL_FAILURE(backHome());
     }
     {

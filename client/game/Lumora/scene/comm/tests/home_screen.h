@@ -19,7 +19,6 @@
 #include "CommData.h"
 #include "CommandTable.h"
 #include "LMGameSystem.h"
-#include "LeastForms.h"
 #include "LoginSelectScene.h"
 #include "PlaceholderScene.h"
 #include "ProtocolData.h"
@@ -29,6 +28,7 @@
 #include "SceneRegistry.h"
 #include "ScreenHarness.h"
 #include "StandinDefaultScenario.h"
+#include "StandinFriendsScenario.h"
 #include "StandinPlayScenario.h"
 #include "StandinScenarioWriter.h"
 #include "StandinServer.h"
@@ -53,10 +53,11 @@ protected:
         ASSERT_TRUE(screen.start(options)) << screen.error();
         standin::addEntries(server().scenario(), standin::playScenario());
         server().scenario().setAnyListedZone(true);
+        // play's friend operations change its friend book, as `make run`'s play.json does.
+        server().scenario().setFriendBook(standin::playFriendBook());
         // The neutral screen stays a placeholder whatever is built for its index.
         SceneRegistry::registerScene(kNeutralScene, {});
     }
-    void TearDown() override { LeastCheck::reset(); }
     // A case's own changes to the started client (an edited demo project).
     virtual void editOptions(ScreenHarness::Options&) {}
 

@@ -591,9 +591,7 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
         } else if (tab == SUB_SCENE_DATING_QUEEN) {
             EXPECT_NE(dynamic_cast<DatingQueenScene*>(hub->getCurSubScene()), nullptr);
         } else {
-            auto* sub = dynamic_cast<LeastSubScene*>(hub->getCurSubScene());
-            ASSERT_NE(sub, nullptr);
-            EXPECT_EQ(sub->getClassName(), classes[tab]);
+            ADD_FAILURE() << "an offered tab without its own sub-scene";
         }
         EXPECT_TRUE(item->m_pHighlight->isVisible());
     }

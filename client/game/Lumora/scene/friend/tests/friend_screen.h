@@ -77,10 +77,7 @@ protected:
     void closeOk(SceneBase* s) { ASSERT_NO_FATAL_FAILURE(tapDialogButton(s->m_pOkDialog, 1)); }
     void tapDialogButton(StudioDialog* dialog, int index) {
         ASSERT_NE(dialog, nullptr);
-        CABase* button = dialog->getBaseInLayout(1, index);
-        ASSERT_NE(button, nullptr);
-        screen.tap(dialog->getX() + button->getX() + button->getWidth() / 2,
-                   dialog->getY() + button->getY() + button->getHeight() / 2);
+        ASSERT_TRUE(screen.tapLayoutBase(dialog, 1, index));
         screen.tick();
     }
     // Whether the queued or running request of cmd shows the waiting indicator.

@@ -567,7 +567,8 @@ TEST_F(LeagueMainSceneTest, EachButtonDoesItsOneThingAndTheRepliesReachTheirPane
         EXPECT_EQ(queued(CMD_RECV_LEAGUE_EVENT_MSG), 1);
         ASSERT_TRUE(settle());
         run(400);
-        ASSERT_EQ(panel->m_pLeagueList->getList().size(), 1u) << "play's one league message";
+        ASSERT_EQ(panel->m_pLeagueList->getList().size(), ORVL::fixtures::leagueWorldEvents(0).at(1).size())
+            << "play's league events";
         ASSERT_NO_FATAL_FAILURE(tapSprite(panel, CLeagueDynamicInfoPanel::kCloseTag));
         EXPECT_FALSE(inPopups(panel));
         data->m_mapLeagueEventMsgs.clear();

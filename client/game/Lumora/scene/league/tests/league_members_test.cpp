@@ -574,7 +574,7 @@ TEST_F(LeagueMembersAppointment, ConfirmChecksInItsOrderAndSends180) {
         EXPECT_EQ(lastRecord<ORVL::TLeagueNominateParamIn>(CMD_APPOINTMENT).position, 5);
         data->m_stConfData.leagues.erase(ORVL::fixtures::kLeagueWorldLevel);
         ASSERT_NO_FATAL_FAILURE(open("30005"));
-        EXPECT_EQ(text(panel()->m_pViceLeaderCountText), "1/0");
+        EXPECT_EQ(text(panel()->m_pViceLeaderCountText), "2/0") << "play answered 30005 the vice leader";
         EXPECT_EQ(text(mem()->m_pMemCountText), "8/0");
         ASSERT_NO_FATAL_FAILURE(tapOption(4));
         confirm();

@@ -26,6 +26,7 @@
 #include "ScreenFixture.h"
 #include "ScreenHarness.h"
 #include "StandinLeagueScenario.h"
+#include "StandinPlayScenario.h"
 #include "StandinScenarioWriter.h"
 #include "StandinServer.h"
 #include "StringItem.h"
@@ -52,7 +53,8 @@ protected:
     // league's main scene as placeholders, pixels off; no configuration yet.
     void startLeagueClient(ScreenHarness::Options options = {}) {
         ASSERT_NO_FATAL_FAILURE(startClient(kUid, options));
-        standin::addEntries(server().scenario(), standin::playLeagueReplies(uid()));
+        standin::addEntries(server().scenario(), standin::playLeagueReplies(uid(), standin::playConfData(),
+                                                                            standin::playEnterGameReply().loginData));
         data->m_stProfile.avatarLvl = 40;
         for (ESceneIndex index : {SCENE_HOME, SCENE_LEAGUE_MAIN})
             SceneRegistry::registerScene(index, {});

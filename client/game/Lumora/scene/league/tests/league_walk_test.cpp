@@ -4,15 +4,21 @@
 // applications view and a withdrawal, each answered by play; the create panel
 // opens and founding (176) lands on the league main scene with the new league.
 // There the strip, a gather at the stone yard (181), the wood store's panel, the
-// dynamics (199), the chat on its league tab and the city battle's entry (256,
-// its map's placeholder) are tapped; the hall opens with its announcement (186)
-// and quick-apply (281) panels, the members scene with an appointment (180) and
-// a kick (179), and the applications with an agreement (178); the back key goes
-// back along the history to the main scene and the list. The hall's build tab opens the build scene: the wood
-// store's upgrade (183), a team art's upgrade and its paid speed-up (189); from the main scene the study room with a
-// study (190), a donation (182) and the teams asked on leaving (57), and the feast with a feast eaten (191) and a
-// purchase (196); no 192 goes out, play's upgrades lasting an hour or more. Every command the walk sent is answered
-// by play. The list with a direct-entry row and the create panel are kept as screenshots under screenshots/league/.
+// dynamics (199, their templates filled), the chat on its league tab and the city
+// battle's entry (256, its map's placeholder) are tapped; the hall opens with its
+// announcement (186, the typed text shown) and quick-apply (281) panels and the
+// player's row as the gather left it, the members scene with two appointments to
+// two offices (180) and a kick (179), and the applications with an agreement
+// (178); the back key goes back along the history to the main scene and the list.
+// The hall's build tab opens the build scene: the wood store's upgrade (183) and
+// its speed-up to the next level (183), a team art's upgrade and its paid speed-up
+// (189); from the main scene a gather at the lumber yard (181), the study room with
+// two studies at the price shown (190), a donation of three packs (182) and the
+// teams asked on leaving (57), and the feast with a feast eaten (191) and a
+// purchase (196); no 192 goes out, play's upgrades lasting an hour or more. Every
+// command the walk sent is answered by play, each from the league as founded. The
+// list with a direct-entry row and the create panel are kept as screenshots under
+// screenshots/league/.
 // On "play-league" the home's league button lands on the main scene with the league the player leads, whose hall
 // opens the members scene, sorted by power, whose build tab opens the build scene with the running upgrade and the
 // art cards; the study room and the feast with two rows open from the main scene; each kept as a screenshot.
@@ -61,7 +67,9 @@
 #include "OperationConfirmPanel.h"
 #include "ScrollList.h"
 #include "CLeagueDynamicInfoPanel.h"
+#include "ChatMsgItem.h"
 #include "ChatRoomPanel.h"
+#include "TextItem.h"
 #include "PlaceholderScene.h"
 #include "LeagueMsg.h"
 #include "NoticeMsg.h"
@@ -80,15 +88,30 @@ using screentest::ScreenHarness;
 
 class LeagueWalkTest : public HomeScreenTest {
 protected:
+    std::string uid() { return std::to_string(data()->m_stLoginParam.uid); }
+    // A label's text without its size and colour tags.
+    static std::string shownText(StringItem* label) {
+        std::string text = ScreenHarness::labelText(label);
+        for (size_t at = text.find("[meta "); at != std::string::npos; at = text.find("[meta ", at)) {
+            const size_t end = text.find("/]", at);
+            if (end == std::string::npos)
+                break;
+            text.erase(at, end + 2 - at);
+        }
+        return text;
+    }
     LeagueListScene* list() { return screen.currentScene<LeagueListScene>(SCENE_LEAGUE_LIST); }
     LeagueMainScene* main() { return screen.currentScene<LeagueMainScene>(SCENE_LEAGUE_MAIN); }
     HallScene* halls() { return screen.currentScene<HallScene>(SCENE_HALL); }
     ApplyManagerScene* applications() { return screen.currentScene<ApplyManagerScene>(SCENE_APPLY_MANAGER); }
-    void tapMemberRow(LeagueMemScene* s, const std::string& uid, int tag) {
-        LeagueMemItem* row = nullptr;
+    static LeagueMemItem* memberRow(LeagueMemScene* s, const std::string& uid) {
         for (Component* c : s->m_pMemList->getList())
             if (static_cast<LeagueMemItem*>(c)->m_stPlayer.uid == uid)
-                row = static_cast<LeagueMemItem*>(c);
+                return static_cast<LeagueMemItem*>(c);
+        return nullptr;
+    }
+    void tapMemberRow(LeagueMemScene* s, const std::string& uid, int tag) {
+        LeagueMemItem* row = memberRow(s, uid);
         ASSERT_NE(row, nullptr) << "no row of " << uid;
         BaseList* list = s->m_pMemList;
         // Rows sit at their content place less the view offset; the row is brought
@@ -334,13 +357,23 @@ TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFoundingAndTheMainScene)
         EXPECT_FALSE(panel->m_bShown);
     }
     {
-        SCOPED_TRACE("the dynamics panel asks 199 and shows play's messages");
+        SCOPED_TRACE("the dynamics panel asks 199 and shows play's messages, their templates filled");
         tap(m, LeagueMainScene::kDynamicsTag);
         ASSERT_TRUE(settle());
         run(400);
         ASSERT_NE(m->m_pDynamicPanel, nullptr);
         EXPECT_EQ(requestsOf(CMD_RECV_LEAGUE_EVENT_MSG).size(), 1u);
-        EXPECT_EQ(m->m_pDynamicPanel->m_pLeagueList->getList().size(), 1u);
+        const std::vector<Component*>& rows = m->m_pDynamicPanel->m_pLeagueList->getList();
+        ASSERT_EQ(rows.size(), ORVL::fixtures::leagueWorldEvents(0).at(1).size()) << "the league's own events";
+        for (const std::string& shown : {std::string("帮派升到了3级"), std::string("石场升到了3级")}) {
+            bool found = false;
+            for (Component* row : rows) {
+                const std::string text = static_cast<ChatMsgItem*>(row)->m_pText->getString();
+                EXPECT_EQ(text.find("${"), std::string::npos) << text;
+                found = found || text.find(shown) != std::string::npos;
+            }
+            EXPECT_TRUE(found) << shown;
+        }
         tap(m->m_pDynamicPanel, CLeagueDynamicInfoPanel::kCloseTag);
         EXPECT_EQ(m->getPopComponentIndexOf(m->m_pDynamicPanel), -1);
     }
@@ -393,7 +426,17 @@ TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFoundingAndTheMainScene)
         EXPECT_EQ(in.textKind, 0);
         EXPECT_EQ(in.text, "\xC3\xF7\xC8\xD5\xBC\xAF\xBA\xCF") << "the typed text, in GBK";
         EXPECT_EQ(toastText(), "修改成功！");
-        EXPECT_EQ(ScreenHarness::labelText(hall->m_pNoticeText), data()->m_stLeagueData.announcement);
+        EXPECT_EQ(ScreenHarness::labelText(hall->m_pNoticeText), "\xC3\xF7\xC8\xD5\xBC\xAF\xBA\xCF")
+            << "the hall shows the text typed, as play answers it";
+    }
+    {
+        SCOPED_TRACE("the hall shows the player's row as the gather left it: the founded leader's contribution and 4");
+        const ORVL::TLeaguePlayersDb leader = standin::playFoundedLeague(uid()).players.front();
+        ASSERT_EQ(leader.uid, uid());
+        EXPECT_EQ(ScreenHarness::labelText(hall->m_pContributionText),
+                  std::to_string(leader.contribution + standin::kPlayGatherContribution) + "/" +
+                      std::to_string(leader.totalContribution + standin::kPlayGatherContribution));
+        EXPECT_EQ(ScreenHarness::labelText(hall->m_pPositionText), "帮主");
     }
     {
         SCOPED_TRACE("the quick-apply panel: saving sends the setting (281)");
@@ -420,18 +463,29 @@ TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFoundingAndTheMainScene)
             if (p.position == LEAGUE_POS_MEMBER)
                 plain.push_back(p.uid);
         ASSERT_GE(plain.size(), 2u);
-        ASSERT_NO_FATAL_FAILURE(tapMemberRow(s, plain[0], LeagueMemItem::kAppointTag));
-        LeagueApointmentPanel* panel = s->m_pApointmentPanel;
-        ASSERT_GE(s->getPopComponentIndexOf(panel), 0);
-        ASSERT_TRUE(screen.tapComponent(panel->m_vOptionSprites.at(3), panel->getX(), panel->getY()));
-        screen.tick();
-        tap(panel, LeagueApointmentPanel::kConfirmTag);
-        ASSERT_TRUE(settle());
-        ASSERT_EQ(requestsOf(CMD_APPOINTMENT).size(), 1u) << toastText();
-        const auto appointed = recordOf<ORVL::TLeagueNominateParamIn>(requestsOf(CMD_APPOINTMENT).back());
-        EXPECT_EQ(appointed.memberUid, plain[0]);
-        EXPECT_EQ(appointed.position, LEAGUE_POS_ELITE);
-        EXPECT_EQ(toastText(), "任命成功");
+        // A member's row, its appointment panel, an office picked and confirmed: the
+        // request names the member and the office, and the toast says it was done.
+        auto appoint = [&](const std::string& uid, size_t office, int32_t position) {
+            const size_t sent = requestsOf(CMD_APPOINTMENT).size();
+            ASSERT_NO_FATAL_FAILURE(tapMemberRow(s, uid, LeagueMemItem::kAppointTag));
+            LeagueApointmentPanel* panel = s->m_pApointmentPanel;
+            ASSERT_GE(s->getPopComponentIndexOf(panel), 0);
+            ASSERT_TRUE(screen.tapComponent(panel->m_vOptionSprites.at(office), panel->getX(), panel->getY()));
+            screen.tick();
+            tap(panel, LeagueApointmentPanel::kConfirmTag);
+            ASSERT_TRUE(settle());
+            ASSERT_EQ(requestsOf(CMD_APPOINTMENT).size(), sent + 1) << toastText();
+            const auto in = recordOf<ORVL::TLeagueNominateParamIn>(requestsOf(CMD_APPOINTMENT).back());
+            EXPECT_EQ(in.memberUid, uid);
+            EXPECT_EQ(in.position, position);
+            EXPECT_EQ(toastText(), "任命成功");
+        };
+        ASSERT_NO_FATAL_FAILURE(appoint(plain[0], 3, LEAGUE_POS_ELITE));
+        // Another member to another office: play answers the office chosen for the member chosen.
+        ASSERT_GE(plain.size(), 3u);
+        ASSERT_NO_FATAL_FAILURE(appoint(plain[2], 2, LEAGUE_POS_ELDER));
+        EXPECT_EQ(ScreenHarness::labelText(memberRow(s, plain[2])->m_pPositionText), "长老");
+        EXPECT_EQ(ScreenHarness::labelText(memberRow(s, plain[0])->m_pPositionText), "精英") << "the first kept";
         ASSERT_NO_FATAL_FAILURE(tapMemberRow(s, plain[1], LeagueMemItem::kKickTag));
         ASSERT_GE(s->getPopComponentIndexOf(s->m_pConfirmPanel), 0);
         tap(s->m_pConfirmPanel, OperationConfirmPanel::kConfirmTag);
@@ -498,6 +552,32 @@ TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFoundingAndTheMainScene)
         EXPECT_EQ(ScreenHarness::labelText(b->m_pFundsText), std::to_string(funds - 2000)) << "play's price";
     }
     {
+        SCOPED_TRACE(
+            "the wood store's speed-up (183) asked with its price: the store at its next level, no count-down");
+        BuildPanel* panel = b->m_pBuildPanel;
+        const int32_t funds = data()->m_stLeagueData.funds;
+        ASSERT_EQ(ScreenHarness::labelText(panel->m_pLevelText), "2级");
+        ASSERT_NO_FATAL_FAILURE(tapSprite(panel, BuildPanel::kSpeedUpTag, panel->getX(), panel->getY()));
+        screen.tick();
+        AddSpeedConfirmDialog* dialog = b->m_pConfirmDialog;
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_GE(b->getPopComponentIndexOf(dialog), 0) << toastText();
+        const std::string price = ScreenHarness::labelText(dialog->m_pCostText);
+        tap(dialog, AddSpeedConfirmDialog::kConfirmTag);
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(requestsOf(CMD_LEAGUE_BUILDING_UP).size(), 2u) << toastText();
+        const auto in = recordOf<ORVL::TLeagueBuildingUpParamIn>(requestsOf(CMD_LEAGUE_BUILDING_UP).back());
+        EXPECT_EQ(in.buildingId, 5);
+        EXPECT_TRUE(in.speedUp);
+        EXPECT_EQ(ScreenHarness::labelText(panel->m_pLevelText), "3级");
+        EXPECT_EQ(data()->m_stLeagueData.buildings[5].upgradeStartTime, 0);
+        EXPECT_FALSE(panel->m_pTimerText->isVisible());
+        EXPECT_TRUE(panel->m_pUpgradeBtn->isVisible());
+        EXPECT_FALSE(panel->m_pSpeedUpBtn->isVisible());
+        EXPECT_EQ(ScreenHarness::labelText(b->m_pFundsText), std::to_string(funds - std::stoi(price)))
+            << "the price the dialog asked";
+    }
+    {
         SCOPED_TRACE("the team arts: an upgrade (189), then its paid speed-up asked and confirmed (189)");
         ASSERT_NO_FATAL_FAILURE(tapIcon(b, 7));
         ASSERT_TRUE(b->m_pSectsList->isVisible());
@@ -536,14 +616,41 @@ TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFoundingAndTheMainScene)
         ASSERT_TRUE(settle());
     }
     {
-        SCOPED_TRACE("the study room: a study (190) raises the card; leaving asks the teams (57)");
+        SCOPED_TRACE("the lumber yard's panel: a gather (181) of agarwood");
+        tap(m, LeagueMainScene::kWoodYardTag);
+        run(300);
+        LeagueResourcePanel* panel = m->m_pResourcePanel;
+        ASSERT_TRUE(panel->m_bShown);
+        const int32_t basalt = data()->m_stLeagueData.basalt;
+        ASSERT_NO_FATAL_FAILURE(tapSprite(panel, LeagueResourcePanel::kWoodLookTag, panel->getX(), panel->getY()));
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(requestsOf(CMD_EXCAVATE).size(), 2u) << toastText();
+        EXPECT_EQ(recordOf<ORVL::TLeagueExcavateParamIn>(requestsOf(CMD_EXCAVATE).back()).buildingId, 4);
+        ASSERT_TRUE(screen.tickUntil([&] { return m->m_nInputLockCount == 0; }, 200));
+        EXPECT_EQ(toastText(), "给帮派挖出了10沉香木，获得4点帮贡，帮派获得5帮派资金");
+        EXPECT_EQ(data()->m_stLeagueData.agarwood, standin::playFoundedLeague("").agarwood + 10)
+            << "play's total of the wood, not the stone";
+        EXPECT_EQ(data()->m_stLeagueData.basalt, basalt) << "the stone as it was";
+    }
+    {
+        SCOPED_TRACE("the study room: two studies (190) raise the card a level each, at the price it shows");
         ASSERT_NO_FATAL_FAILURE(open(m, LeagueMainScene::kStudyRoomTag, [&] { return room(); }));
         CheatStudyRoom* r = room();
-        ASSERT_NO_FATAL_FAILURE(tapStudy(r, 1));
-        ASSERT_TRUE(settle());
-        ASSERT_EQ(requestsOf(CMD_LEAGUE_STUDY_CHEATS).size(), 1u) << toastText();
-        EXPECT_EQ(recordOf<ORVL::TLeagueStudyCheatsParamIn>(requestsOf(CMD_LEAGUE_STUDY_CHEATS).back()).practiceId, 1);
-        EXPECT_EQ(studyRow(r, 1)->m_nLevel, 3) << "play's study answer";
+        for (int32_t level = 1; level <= 2; ++level) {
+            SCOPED_TRACE(level);
+            const int32_t before = r->m_stMember.contribution;
+            const std::string price = shownText(studyRow(r, 1)->m_pCostText);
+            ASSERT_NO_FATAL_FAILURE(tapStudy(r, 1));
+            ASSERT_TRUE(settle());
+            ASSERT_EQ(requestsOf(CMD_LEAGUE_STUDY_CHEATS).size(), static_cast<size_t>(level)) << toastText();
+            EXPECT_EQ(recordOf<ORVL::TLeagueStudyCheatsParamIn>(requestsOf(CMD_LEAGUE_STUDY_CHEATS).back()).practiceId,
+                      1);
+            EXPECT_EQ(studyRow(r, 1)->m_nLevel, level) << "one level above the one studied";
+            const int32_t cost = data()->m_stConfData.cheatsPractices.at(1).at(level).contributionCost;
+            EXPECT_EQ(price, "消耗 " + std::to_string(cost) + " 帮贡");
+            EXPECT_EQ(r->m_stMember.contribution, before - cost) << "the price the card showed";
+            EXPECT_EQ(shownText(r->m_pBangGongText), "帮贡 " + std::to_string(before - cost));
+        }
         EXPECT_EQ(r->m_bTeamInfoDirty, 1);
     }
     {
@@ -558,15 +665,30 @@ TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFoundingAndTheMainScene)
         ASSERT_NO_FATAL_FAILURE(tapSprite(panel, ResourceDonatePanel::kStoneTabTag, panel->getX(), panel->getY()));
         screen.tick();
         shootScreen("donate-stone");
+        // Three packs, by the row's plus button twice.
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_NO_FATAL_FAILURE(tapSprite(panel->m_pStoneRow, DonateResource::kPlusTag,
+                                              panel->getX() + panel->m_pStoneRow->getX(),
+                                              panel->getY() + panel->m_pStoneRow->getY()));
+            screen.tick();
+        }
+        ASSERT_EQ(panel->m_pStoneRow->count(), 3);
         ASSERT_NO_FATAL_FAILURE(tapSprite(panel->m_pStoneRow, DonateResource::kDonateTag,
                                           panel->getX() + panel->m_pStoneRow->getX(),
                                           panel->getY() + panel->m_pStoneRow->getY()));
         screen.tick();
         ASSERT_TRUE(settle());
         ASSERT_EQ(requestsOf(CMD_DONATE).size(), 1u) << toastText();
+        const auto sent = recordOf<ORVL::TLeagueContributeParamIn>(requestsOf(CMD_DONATE).back());
+        EXPECT_EQ(sent.itemId, 40);
+        EXPECT_EQ(sent.count, 3);
         EXPECT_EQ(toastText(), "捐献成功");
         EXPECT_EQ(panel->m_nType, ResourceDonatePanel::kTypeStone);
-        EXPECT_EQ(data()->m_stLeagueData.basalt, standin::playFoundedLeague("").basalt + 10) << "play's total";
+        // play answers from the league as founded: its stone with the thirty, the leader's row with the three.
+        EXPECT_EQ(data()->m_stLeagueData.basalt, standin::playFoundedLeague("").basalt + 30) << "play's total";
+        const ORVL::TLeaguePlayersDb leader = standin::playFoundedLeague(uid()).players.front();
+        EXPECT_EQ(ScreenHarness::labelText(panel->m_pBangGongText), std::to_string(leader.contribution + 3))
+            << "the panel redrawn with the player's whole row";
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick();
         EXPECT_EQ(room(), r) << "the back key closed only the panel";

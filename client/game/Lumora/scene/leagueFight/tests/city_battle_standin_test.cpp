@@ -15,7 +15,7 @@
 #include "BattleReport.h"
 #include "CityBattleDb.h"
 #include "CityBattleMsg.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "LeagueMsg.h"
 #include "SceneRequest.h"
 #include "StandinCityBattleScenario.h"

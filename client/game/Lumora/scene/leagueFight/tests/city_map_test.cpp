@@ -25,7 +25,7 @@
 #include "LFCityShop.h"
 #include "LFCityShopConfirmPanel.h"
 #include "LFCityShopItem.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "LFFullMap.h"
 #include "LFMapScene.h"
 #include "LFReportPanel.h"

@@ -1,20 +1,23 @@
-// The city battle's walk on "play-league", in one client, as a player goes: the
-// home's league button lands on the league main scene, whose city battle entry
-// (256) shows the map with one marker per city; the map is dragged and flung by
-// the harness's touches; in the sign-in the sign button signs in (261) and gives
-// way to the strategy button; a city's marker opens its panel, whose buttons
-// destroy (258), list the challengers and, on a held city, repair (259); a city
-// nobody declared on is declared on (260); the shop sells one product (279).
-// With the clock in a bout the city's report panel expands a match (263, 264)
-// and replays its one-round report (265) on the fight scene, back to the map;
-// the strategy button opens the strategy home and back; the strategy
-// set scene in layout lists the league's cities and shows its markers. Every
-// command is answered by the scenario; the map with its panel, the expanded
-// report and the strategy set scene are kept as screenshots under
-// screenshots/city-battle/.
+// The city battle's walk on "play-citybattle" ("play-league" with its login on
+// the battle day), in one client, as a player goes: the home's league button
+// lands on the league main scene in the sign-in the login put the clock in, whose
+// city battle entry (256) shows the map with one marker per city; the map is
+// dragged and flung by the harness's touches; the sign button signs in (261) and
+// gives way to the strategy button; a city's marker opens its panel, whose
+// buttons destroy (258), list the challengers and, on a held city, repair (259);
+// the royal city's panel shows its own post rewards; a rival's city nobody
+// declared on is declared on (260), paid from the league's funds; the shop sells
+// one of a product and three of another (279). With the clock in a bout the city's
+// report panel expands a match (263, 264) and replays its one-round report (265)
+// on the fight scene, back to the map; the strategy button opens the strategy
+// home and back; the strategy set scene in layout lists the league's cities with
+// the walk's declaration and shows its markers. Every command is answered by the
+// scenario; the map with its panel, the expanded report and the strategy set
+// scene are kept as screenshots under screenshots/city-battle/.
 #include "city_walk_screen.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,11 +30,12 @@
 #include "CityBattleMsg.h"
 #include "FightDefs.h"
 #include "FightPoint.h"
+#include "LFCityInfo.h"
 #include "LFCityPanel.h"
 #include "LFCityShop.h"
 #include "LFCityShopConfirmPanel.h"
 #include "LFCityShopItem.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "LFFullMap.h"
 #include "LFMapItem.h"
 #include "LFMapScene.h"
@@ -44,6 +48,7 @@
 #include "List.h"
 #include "StandinCityBattleScenario.h"
 #include "StandinLeagueScenario.h"
+#include "StandinPlayCityBattleScenario.h"
 #include "StandinPlayLeagueScenario.h"
 #include "StrategyHomeScene.h"
 #include "StrategySetScene.h"
@@ -63,6 +68,7 @@ const int64_t kBout = kSignIn + 3 * 3600 + 120;
 
 class CityMapWalkTest : public CityWalkTest {
 protected:
+    std::vector<standin::ScenarioEntry> entries() override { return standin::playCityBattleScenario(); }
     LFMapScene* map() { return dynamic_cast<LFMapScene*>(screen.current()); }
     bool shown(LFMapScene* m, Component* panel) { return m->getPopComponentIndexOf(panel) >= 0; }
     void tapPanel(StudioWindow* panel, int tag) {
@@ -75,6 +81,23 @@ protected:
         ASSERT_TRUE(screen.tapSprite(row, tag, panel->getX() + list->getX() + row->getX(),
                                      panel->getY() + list->getY() + row->getY() - list->m_nViewPortY))
             << "no sprite " << tag;
+        screen.tick();
+    }
+    // The shop's first cell that `pick` takes, and its line; both null when none does.
+    template <class Pick> static std::pair<LFCityShopLine*, LFCityShopItem*> shopCell(LFCityShop* shop, Pick pick) {
+        for (Component* c : shop->m_pList->getList())
+            if (auto* l = dynamic_cast<LFCityShopLine*>(c))
+                for (LFCityShopItem* i : l->m_vCells)
+                    if (pick(i->m_stProduct))
+                        return {l, i};
+        return {nullptr, nullptr};
+    }
+    // A cell's buy button where the shop's list shows it, then its confirmation panel.
+    void tapBuy(LFCityShop* shop, LFCityShopLine* line, LFCityShopItem* cell) {
+        List* list = shop->m_pList;
+        ASSERT_TRUE(screen.tapSprite(cell, LFCityShopItem::kBuyTag,
+                                     shop->getX() + list->getX() + line->getX() + cell->getX(),
+                                     shop->getY() + list->getY() + line->getY() + cell->getY() - list->m_nViewPortY));
         screen.tick();
     }
     template <class T> static T* rowAt(List* list, size_t i) {
@@ -151,8 +174,8 @@ TEST_F(CityMapWalkTest, FromTheLeagueButtonThroughTheMapItsPanelsTheReportAndThe
         main = screen.currentScene<LeagueMainScene>(SCENE_LEAGUE_MAIN);
         ASSERT_NE(main, nullptr);
     }
-    // The clock set once the login's and the league's replies have given their server time.
-    setServerNow(kSignIn);
+    // The login put the clock on the battle day, in the sign-in; it runs on with the test clock.
+    EXPECT_LE(std::abs(data()->getServerNow() - standin::kPlayCityBattleLogin), 60);
     ASSERT_EQ(getCurrLFStatus(), LF_TIME_SIGN);
     LFMapScene* m = nullptr;
     {
@@ -254,16 +277,42 @@ TEST_F(CityMapWalkTest, FromTheLeagueButtonThroughTheMapItsPanelsTheReportAndThe
         ASSERT_NO_FATAL_FAILURE(closeCity(m));
     }
     {
+        SCOPED_TRACE("the royal city's panel: its own post rewards, the leader's, a vice leader's and the others'");
+        ASSERT_NO_FATAL_FAILURE(tapCity(m, standin::kPlayRoyalCity));
+        LFCityInfo* info = m->m_pCityPanel->m_pCityInfo;
+        ASSERT_NE(info, nullptr);
+        const auto& posts = standin::kPlayCityPostRewards;
+        const std::string expected[] = {"x" + std::to_string(posts[0][1] * standin::kPlayRoyalCity),
+                                        "x" + std::to_string(posts[1][1] * standin::kPlayRoyalCity),
+                                        "x" + std::to_string(posts[2][1] * standin::kPlayRoyalCity)};
+        EXPECT_EQ(ScreenHarness::labelText(info->m_pLeaderCount), expected[0]);
+        EXPECT_EQ(ScreenHarness::labelText(info->m_pViceLeaderCount), expected[1]);
+        EXPECT_EQ(ScreenHarness::labelText(info->m_pOthersCount), expected[2]);
+        EXPECT_NE(info->m_pLeaderIcon, nullptr);
+        ASSERT_NO_FATAL_FAILURE(closeCity(m));
+    }
+    const int32_t declared = 12;
+    {
         SCOPED_TRACE("a rival's city not declared on: the leader declares (260), the third and last");
-        ASSERT_NO_FATAL_FAILURE(tapCity(m, standin::kPlayDeclaredNext));
+        const int32_t funds = data()->m_stLeagueData.funds;
+        ASSERT_NO_FATAL_FAILURE(tapCity(m, declared));
+        ASSERT_NE(city(declared)->ownerLeagueId, own);
         ASSERT_TRUE(m->m_pCityPanel->m_pDeclareButton->isVisible());
         ASSERT_NO_FATAL_FAILURE(tapPanel(m->m_pCityPanel, LFCityPanel::kDeclareTag));
         ASSERT_TRUE(settle());
         ASSERT_EQ(requestsOf(CMD_JOIN_CITY_BATTLE).size(), 1u);
+        EXPECT_EQ(recordOf<ORVL::TEnterCityBattleIn>(requestsOf(CMD_JOIN_CITY_BATTLE).back()).cityId, declared);
         EXPECT_EQ(toastText(), "宣战成功,本轮宣战城池次数已用完");
-        EXPECT_EQ(data()->m_stCityBattleLeague.warCities.size(), 3u);
+        ASSERT_EQ(data()->m_stCityBattleLeague.warCities.size(), 3u);
+        EXPECT_EQ(data()->m_stCityBattleLeague.warCities.back().cityId, declared) << "the city declared on";
+        const std::vector<std::string>& challengers = city(declared)->challengerLeagueIds;
+        EXPECT_EQ(std::count(challengers.begin(), challengers.end(), own), 1) << "the own league among its challengers";
+        EXPECT_EQ(data()->m_stLeagueData.funds,
+                  funds - std::stoi(data()->m_stConfData.commConf.at("city_battle_yuanbao")))
+            << "the declaration paid from the league's funds";
         EXPECT_TRUE(m->m_pStrategyBtn->isVisible()) << "still signed in";
         ASSERT_TRUE(shown(m, m->m_pCityPanel));
+        EXPECT_FALSE(m->m_pCityPanel->m_pDeclareButton->isVisible()) << "declared";
         ASSERT_NO_FATAL_FAILURE(closeCity(m));
     }
     {
@@ -273,22 +322,11 @@ TEST_F(CityMapWalkTest, FromTheLeagueButtonThroughTheMapItsPanelsTheReportAndThe
         screen.tick();
         LFCityShop* shop = m->m_pCityShop;
         ASSERT_TRUE(shown(m, shop));
-        LFCityShopItem* cell = nullptr;
-        LFCityShopLine* line = nullptr;
-        for (Component* c : shop->m_pList->getList())
-            if (auto* l = dynamic_cast<LFCityShopLine*>(c))
-                for (LFCityShopItem* i : l->m_vCells)
-                    if (cell == nullptr && i->m_stProduct.cityId == standin::kPlayRepairedCity &&
-                        i->m_stProduct.itemId == standin::kPlayCityProductItem) {
-                        cell = i;
-                        line = l;
-                    }
+        const auto [line, cell] = shopCell(shop, [](const ORVL::TCityProduceCF& p) {
+            return p.cityId == standin::kPlayRepairedCity && p.itemId == standin::kPlayCityProductItem;
+        });
         ASSERT_NE(cell, nullptr) << "no cell of item " << standin::kPlayCityProductItem;
-        List* list = shop->m_pList;
-        ASSERT_TRUE(screen.tapSprite(cell, LFCityShopItem::kBuyTag,
-                                     shop->getX() + list->getX() + line->getX() + cell->getX(),
-                                     shop->getY() + list->getY() + line->getY() + cell->getY() - list->m_nViewPortY));
-        screen.tick();
+        ASSERT_NO_FATAL_FAILURE(tapBuy(shop, line, cell));
         LFCityShopConfirmPanel* confirm = m->m_pShopConfirmPanel;
         ASSERT_TRUE(shown(m, confirm));
         EXPECT_EQ(confirm->m_nBuyCount, 1);
@@ -301,6 +339,45 @@ TEST_F(CityMapWalkTest, FromTheLeagueButtonThroughTheMapItsPanelsTheReportAndThe
         EXPECT_EQ(in.productId, standin::kPlayCityProductItem);
         EXPECT_EQ(in.count, 1);
         EXPECT_EQ(data()->m_stLoginData.yuanBao, yuanbao - standin::kPlayCityProductPrice);
+        while (m->getPopComponentsCount() > 1)
+            m->removePopComponent(m->getPopComponent());
+    }
+    {
+        SCOPED_TRACE("three of another product (279): three times its price, three items, none left today");
+        LFCityShop* shop = m->m_pCityShop;
+        ASSERT_TRUE(shown(m, shop));
+        const auto [line, cell] = shopCell(shop, [](const ORVL::TCityProduceCF& p) {
+            return p.cityId == standin::kPlayRepairedCity && p.itemId != standin::kPlayCityProductItem &&
+                   p.dailyLimit == 3;
+        });
+        ASSERT_NE(cell, nullptr) << "a product of three a day";
+        const ORVL::TCityProduceCF product = cell->m_stProduct;
+        ASSERT_NO_FATAL_FAILURE(tapBuy(shop, line, cell));
+        LFCityShopConfirmPanel* confirm = m->m_pShopConfirmPanel;
+        ASSERT_TRUE(shown(m, confirm));
+        for (int i = 0; i < 2; ++i)
+            ASSERT_NO_FATAL_FAILURE(tapPanel(confirm, LFCityShopConfirmPanel::kPlusTag));
+        ASSERT_EQ(confirm->m_nBuyCount, 3);
+        const int32_t yuanbao = data()->m_stLoginData.yuanBao;
+        const int32_t held = data()->getItemCount(product.itemId);
+        ASSERT_NO_FATAL_FAILURE(tapPanel(confirm, LFCityShopConfirmPanel::kBuyTag));
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(requestsOf(CMD_CITY_PRODUCT_BUY).size(), 2u);
+        const auto in = recordOf<ORVL::TBuyCityProduceParamIn>(requestsOf(CMD_CITY_PRODUCT_BUY).back());
+        EXPECT_EQ(in.productId, product.itemId);
+        EXPECT_EQ(in.count, 3);
+        // play answers each purchase from the yuanbao the player entered with: the three's price off that.
+        EXPECT_EQ(data()->m_stLoginData.yuanBao,
+                  standin::playLeagueEnterGameReply().loginData.yuanBao - 3 * product.price);
+        EXPECT_LT(data()->m_stLoginData.yuanBao, yuanbao);
+        EXPECT_EQ(data()->getItemCount(product.itemId), held + 3);
+        EXPECT_EQ(data()->m_stProfile.cityProductBuys[product.cityId][product.itemId], 3);
+        // The shop's cells are made anew with the reply.
+        LFCityShopItem* after = shopCell(shop, [&](const ORVL::TCityProduceCF& p) {
+                                    return p.cityId == product.cityId && p.itemId == product.itemId;
+                                }).second;
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(ScreenHarness::labelText(after->m_pDailyLabel), "今日可购：0");
         while (m->getPopComponentsCount() > 0)
             ASSERT_NO_FATAL_FAILURE(tapPanel(shop, LFCityShop::kCloseTag));
     }
@@ -385,15 +462,15 @@ TEST_F(CityMapWalkTest, FromTheLeagueButtonThroughTheMapItsPanelsTheReportAndThe
         ASSERT_EQ(s->m_vFightPoints.size(), 5u);
         for (FightPoint* p : s->m_vFightPoints)
             EXPECT_TRUE(p->isVisible());
-        std::vector<int32_t> declared, held;
+        std::vector<int32_t> declaredCities, held;
         for (Component* row : s->m_pCityList->getList())
             if (auto* c = dynamic_cast<CityInfoStatus*>(row))
-                (c->m_nType == CityInfoStatus::kDeclared ? declared : held).push_back(c->m_nCityId);
-        EXPECT_EQ(declared, (std::vector<int32_t>{11, 3, standin::kPlayDeclaredNext})) << "the walk's declaration too";
+                (c->m_nType == CityInfoStatus::kDeclared ? declaredCities : held).push_back(c->m_nCityId);
+        EXPECT_EQ(declaredCities, (std::vector<int32_t>{11, 3, declared})) << "the walk's declaration too";
         EXPECT_EQ(held, (std::vector<int32_t>{7, 8, 10}));
         shoot("walk-strategy-layout");
     }
-    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play-league";
+    EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play-citybattle";
 }
 
 } // namespace

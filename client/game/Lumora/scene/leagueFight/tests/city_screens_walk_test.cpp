@@ -32,7 +32,7 @@
 #include "JoinMemLine.h"
 #include "JoinMemScene.h"
 #include "LFCityInfo.h"
-#include "LFComm.h"
+#include "LFCommGame.h"
 #include "LFMapScene.h"
 #include "LeagueMainScene.h"
 #include "OrderMemItem.h"

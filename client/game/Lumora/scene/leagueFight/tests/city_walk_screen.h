@@ -1,13 +1,14 @@
 // What the city battle's walks share: a home screen test on "play-league" (the
-// player leads the league world's league), the battle-day moments they set the
-// server clock to, settling the request queue, screenshots under
-// screenshots/city-battle/ and the player's user id in decimal.
+// player leads the league world's league) or a scenario built on it, the
+// battle-day moments they set the server clock to, settling the request queue,
+// screenshots under screenshots/city-battle/ and the player's user id in decimal.
 #pragma once
 
 #include "../../comm/tests/home_screen.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "StandinPlayLeagueScenario.h"
 #include "StandinPlayScenario.h"
@@ -24,11 +25,12 @@ class CityWalkTest : public hometest::HomeScreenTest {
 protected:
     void SetUp() override {
         HomeScreenTest::SetUp();
-        // "play-league" in place of "play".
+        // "play-league" (or a scenario built on it) in place of "play".
         server().scenario().clear();
-        standin::addEntries(server().scenario(), standin::playLeagueScenario());
+        standin::addEntries(server().scenario(), entries());
         server().scenario().setAnyListedZone(standin::playScenarioRules().anyListedZone);
     }
+    virtual std::vector<standin::ScenarioEntry> entries() { return standin::playLeagueScenario(); }
     bool settle() {
         const bool ok = screen.pumpRequestsUntil([&] { return idle(); });
         screen.tick();

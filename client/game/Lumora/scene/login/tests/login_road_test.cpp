@@ -327,8 +327,8 @@ TEST_F(LoginRoadTest, EnteringWithoutAZoneIsRefusedWithAToast) {
     EXPECT_EQ(screen.current(), select) << "the screen stays";
 }
 
-// An account without a role gets the role-creation panel from the tutorial,
-// which is not built yet: a small owner scene shows it as the tutorial will.
+// An account without a role gets the role-creation panel from the tutorial: a
+// small owner scene shows it as the tutorial does, so the road is checked alone.
 TEST_F(LoginRoadTest, TheRolePanelForAnAccountWithoutARole) {
     ASSERT_NO_FATAL_FAILURE(start());
     data()->m_vRandomNames = {"alpha", "bravo"};

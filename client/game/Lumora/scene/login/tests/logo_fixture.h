@@ -68,7 +68,7 @@ protected:
         project = new tessel::CProject(demo.path(), 0);
         project->addUsedCount();
         tessel::SceneManager::getInstance()->m_mapResPrj[tessel::SceneManager::kMainProject] = project;
-        queue = new tessel::ProtocolTransfer("http://127.0.0.1/g/GateServer");
+        queue = new tessel::ProtocolTransfer("http://127.0.0.1/g/GateServer", tessel::SceneManager::transferScreens());
         host.commData = &harness->data();
         host.configManager = &harness->config();
         host.transfer = queue;

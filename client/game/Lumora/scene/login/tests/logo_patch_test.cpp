@@ -274,7 +274,7 @@ TEST_F(LogoPatchTest, AFailingDownloadRestartsAfterOneThenTwoSecondsThenAsks) {
 // ---- building -----------------------------------------------------------------------
 
 // A download that is missing, or a FIFO in its place (whose open once blocked
-// the install for good), is not built: the version stays unsaved.
+// the install for good), installs nothing: the version stays unsaved.
 TEST_F(LogoTest, AMissingDownloadLeavesTheVersionUnsavedAndEveryTargetUntouched) {
     ASSERT_NE(pastTheLogo(), nullptr);
     const std::string root = appGetAppDataRoot();

@@ -6,7 +6,6 @@
 
 #include "ConfigManager.h"
 #include "EventsFixtures.h"
-#include "LeastForms.h"
 #include "PanelLayout.h"
 #include "StringItem.h"
 

@@ -19,7 +19,7 @@
 #include "CampaignMsg.h"
 #include "PointPanel.h"
 #include "PointsScene.h"
-#include "PveLeastPanels.h"
+#include "PveRoadPanels.h"
 #include "PveMap.h"
 #include "SetPetTeamPanel.h"
 #include "StudioDialog.h"

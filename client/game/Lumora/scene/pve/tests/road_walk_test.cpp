@@ -38,8 +38,8 @@ TEST_F(RoadWalkTest, TheRoadOfPlay) {
     screen.setPixels(true);
     ASSERT_NE(enterHome(), nullptr);
     ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
-    // The home's adventure entry leads here through the world map, not built yet:
-    // the road of the player's current map is shown with the home to go back to.
+    // The road of the player's current map, shown straight from the home with the
+    // home to go back to.
     PointsScene* r = showRoad(17, SCENE_HOME);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->m_nMapId, 17);

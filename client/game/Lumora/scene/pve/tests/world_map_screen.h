@@ -16,7 +16,7 @@
 #include "CommandTable.h"
 #include "ConfigManager.h"
 #include "LevelMapEntry.h"
-#include "PveLeastPanels.h"
+#include "PveRoadPanels.h"
 #include "SceneRegistry.h"
 #include "StoryPlay.h"
 #include "StringItem.h"

@@ -10,7 +10,7 @@
 #include "CSprite.h"
 #include "CharmUpdatePanel.h"
 #include "EnergyBar.h"
-#include "LeastForms.h"
+#include "SceneBase.h"
 #include "PanelLayout.h"
 #include "PlaceholderScene.h"
 #include "PlayerFixtures.h"
@@ -323,7 +323,6 @@ TEST_F(DrawsBoxingTest, CharmBoxing) {
                 ASSERT_NE(b, nullptr);
             }
         }
-        LeastCheck::reset();
         data()->m_stProfile.avatarLvl = 40;
     }
 }

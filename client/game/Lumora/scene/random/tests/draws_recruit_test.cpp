@@ -11,7 +11,7 @@
 #include "CChargePanel.h"
 #include "CommRefresh.h"
 #include "ConfigManager.h"
-#include "LeastForms.h"
+#include "PlaceholderScene.h"
 #include "ORVLDef.h"
 
 namespace drawstest {

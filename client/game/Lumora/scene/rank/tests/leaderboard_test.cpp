@@ -342,6 +342,33 @@ TEST_F(LeaderboardTest, AHeadOrARowOpensThePlayersTeamAndRefusalsShowTheServersT
         ASSERT_NO_FATAL_FAILURE(closeOkDialog(s));
     }
 
+    // A row held while a reply rebuilds the list: the lift finds no row, so it opens and sends nothing.
+    {
+        RankItem* held = row(s, 1);
+        ASSERT_NE(held, nullptr);
+        CSprite* view = ScreenHarness::spriteOf(held, RankItem::kViewSprite);
+        ASSERT_NE(view, nullptr);
+        const int x = s->m_pRankList->getX() + held->getX() + view->getX() + view->getWidth() / 2;
+        const int y = s->m_pRankList->getY() + held->getY() + view->getY() + view->getHeight() / 2;
+        data->m_mapTeamInfoByUin.erase("u5");
+        const size_t asked = sent(CMD_QUERY_ALL_INFO_TEAM);
+        screen.touchDown(x, y);
+        screen.tick();
+        ASSERT_TRUE(view->haveTouchFocus()) << "the row's touch area is pressed";
+        *refreshStamp(*data, REFRESH_RANK_TAB1) = 0;
+        queueRecord(CMD_GET_RANK_LIST, listReply(5, 7));
+        ASSERT_EQ(data->onRequestRankList(1, false), 1);
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(text(s->m_pMyRankText), "7") << "the list was made anew from the reply";
+        ASSERT_EQ(s->m_pRankList->getList().size(), 2u);
+        screen.touchUp(x, y);
+        screen.tick();
+        EXPECT_EQ(queued(CMD_QUERY_ALL_INFO_TEAM), nullptr);
+        EXPECT_EQ(sent(CMD_QUERY_ALL_INFO_TEAM), asked);
+        EXPECT_EQ(rank(), s);
+        EXPECT_EQ(history().back(), SCENE_RANK);
+    }
+
     // A refused 71: the server's text, the view as it was.
     *refreshStamp(*data, REFRESH_RANK_TAB1) = 0;
     queueRecord(CMD_GET_RANK_LIST, ORVL::TGetRankListParamOut(), 4242);

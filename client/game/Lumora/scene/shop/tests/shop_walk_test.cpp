@@ -2,12 +2,13 @@
 // player as "play" holds it: the home's shop button opens the recruit tab (82),
 // the goods and package tabs list play's rows, the discounted package's cell
 // opens its confirmation and is bought (81, its contents on the package panel);
-// back home. The mystery-shop button shows the goods the player entered with
-// until their renewal is due, then play's goods (201); one is bought (202) and
-// the token exchange pawns a token (203); back home. The card icon asks for
-// today's card money (115), the week and month cards open through the home, a
-// week card is bought (81) and the back key closes the pop-up. Every request is
-// answered by "play".
+// back home. The mystery-shop button shows the goods the player entered with,
+// one of which is bought at once (202, the cell then sold), until their renewal
+// is due, then play's goods (201); one is bought (202) and the token exchange
+// pawns a token (203); back home. The card icon asks for today's card money
+// (115), which play marks taken, so a second tap on the icon opens the week and
+// month cards; a week card is bought (81) and the back key closes the pop-up.
+// Every request is answered by "play".
 #include "shop_screen.h"
 
 #include <cstdint>
@@ -199,6 +200,21 @@ TEST_F(ShopWalkTest, TheHomesShopsSellAndTheCardsOpenThroughTheHome) {
         ASSERT_GT(left, 0);
         ASSERT_LE(left, 1800);
         EXPECT_EQ(requestsOf(CMD_REFRESH_MYSTERY_SHOP).size(), 0u) << "not due yet";
+        // The goods entered with are play's six, a level-40 player's to buy: the general bought at once (202).
+        EXPECT_EQ(mystery()->m_pGoodsList->getList().size(), 6u);
+        ASSERT_NE(mysteryCell(3), nullptr);
+        ASSERT_TRUE(spriteOf(mysteryCell(3), CMysteryShopItem::kBuySprite)->isFocusable()) << "not sold";
+        const int32_t yuanbao = data()->m_stLoginData.yuanBao;
+        const int32_t price = mysteryCell(3)->getItemData().price;
+        ASSERT_EQ(mysteryCell(3)->getItemData().priceType, CMysteryShopItem::kIngotCurrency);
+        tapMysteryCell(3, CMysteryShopItem::kBuySprite);
+        ASSERT_TRUE(pumpUntilAnswered(CMD_BUY_MYSTERY_ITEM));
+        screen.tick(2);
+        EXPECT_EQ(recordOf<ORVL::TBuyMysticShopItemParamIn>(requestsOf(CMD_BUY_MYSTERY_ITEM).back()).slot, 3);
+        EXPECT_EQ(toastText(), "少侠物品购买成功!");
+        Toast::hide();
+        EXPECT_FALSE(spriteOf(mysteryCell(3), CMysteryShopItem::kBuySprite)->isFocusable()) << "sold";
+        EXPECT_EQ(data()->m_stLoginData.yuanBao, yuanbao - price);
         screen.advance(static_cast<uint64_t>(left) * 1000 + 500);
         screen.tick(2);
         ASSERT_TRUE(pumpUntilAnswered(CMD_REFRESH_MYSTERY_SHOP));
@@ -227,17 +243,20 @@ TEST_F(ShopWalkTest, TheHomesShopsSellAndTheCardsOpenThroughTheHome) {
         EXPECT_EQ(requestsOf(CMD_REFRESH_MYSTERY_SHOP).size(), 1u) << "the new goods are not due again";
     }
     {
-        SCOPED_TRACE("a purchase of gem goods, at once");
+        SCOPED_TRACE("a free good of the renewed goods, at once; the gems as they were");
         Toast::hide();
-        tapMysteryCell(2, CMysteryShopItem::kBuySprite);
-        ASSERT_TRUE(pumpUntilAnswered(CMD_BUY_MYSTERY_ITEM));
+        const int32_t gems = data()->m_stProfile.tokenCount;
+        tapMysteryCell(1, CMysteryShopItem::kBuySprite);
+        ASSERT_TRUE(pumpUntilAnswered(CMD_BUY_MYSTERY_ITEM, 2));
         screen.tick(2);
         const auto sent = recordOf<ORVL::TBuyMysticShopItemParamIn>(requestsOf(CMD_BUY_MYSTERY_ITEM).back());
         EXPECT_EQ(sent.uid, std::to_string(data()->m_stLoginParam.uid));
-        EXPECT_EQ(sent.slot, 2);
-        EXPECT_EQ(sent.awardId, 1102);
-        EXPECT_EQ(sent.count, 2);
+        EXPECT_EQ(sent.slot, 1);
+        EXPECT_EQ(sent.awardId, 1101);
+        EXPECT_EQ(sent.count, 5);
         EXPECT_EQ(toastText(), "少侠物品购买成功!");
+        EXPECT_FALSE(spriteOf(mysteryCell(1), CMysteryShopItem::kBuySprite)->isFocusable()) << "sold";
+        EXPECT_EQ(data()->m_stProfile.tokenCount, gems) << "free";
         EXPECT_EQ(mystery()->m_pWaitingDialog, nullptr);
         Toast::hide();
     }
@@ -279,15 +298,29 @@ TEST_F(ShopWalkTest, TheHomesShopsSellAndTheCardsOpenThroughTheHome) {
         ASSERT_TRUE(win->isVisible());
         h->m_pCardIcon->updateItem();
         ASSERT_EQ(h->m_pCardIcon->getIconStatus(), 0) << "play's card money not taken today";
+        const int32_t yuanbao = data()->m_stLoginData.yuanBao;
         tapComponent(h->m_pCardIcon, win->getX() + win->m_pPage->getX(), win->getY() + win->m_pPage->getY());
         ASSERT_TRUE(pumpUntilAnswered(CMD_GET_VIP_CARD_MONEY));
         screen.tick(2);
         EXPECT_EQ(h->m_pWaitingDialog, nullptr);
         EXPECT_TRUE(h->m_pWeekMonthPanel == nullptr || !h->m_pWeekMonthPanel->isOpen()) << "money to take: no pop-up";
+        EXPECT_EQ(toastText(),
+                  "少侠，今日超值特权的" + std::to_string(standin::kPlayCardDailyYuanBao) + "元宝领取成功！");
+        EXPECT_NE(data()->m_stLoginData.yuanBao, yuanbao) << "the money credited";
+        Toast::hide();
     }
     {
-        SCOPED_TRACE("the cards through the home, a week card bought, the back key closes");
-        h->showWeekMonthPanel();
+        SCOPED_TRACE("the money taken, the card icon opens the cards; a week card bought, the back key closes");
+        CCollectionWin* win = h->m_pCollectionWin;
+        if (!win->isVisible())
+            tapSprite(h, kCollectionButton);
+        ASSERT_TRUE(win->isVisible());
+        h->m_pCardIcon->updateItem();
+        ASSERT_EQ(h->m_pCardIcon->getIconStatus(), 1) << "today's money taken";
+        const size_t claims = requestsOf(CMD_GET_VIP_CARD_MONEY).size();
+        tapComponent(h->m_pCardIcon, win->getX() + win->m_pPage->getX(), win->getY() + win->m_pPage->getY());
+        screen.tick(2);
+        EXPECT_EQ(requestsOf(CMD_GET_VIP_CARD_MONEY).size(), claims) << "no second claim";
         CWeekMonthPanel* panel = h->m_pWeekMonthPanel;
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(panel->isOpen());

@@ -13,7 +13,6 @@
 #include "CommandTable.h"
 #include "ConfigManager.h"
 #include "GameRandom.h"
-#include "LeastForms.h"
 #include "NoticeMsg.h"
 #include "ShellPanels.h"
 #include "SoulComposePopPanel.h"

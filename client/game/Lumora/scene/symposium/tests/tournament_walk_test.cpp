@@ -6,7 +6,8 @@
 // where every stage row shows its bracket, and a zone button, a list row and a
 // row of the own fights each replay their fight on the real battle scene, which
 // returns to the tournament without a result panel; the rules button opens
-// the rules pop-up, which the back key closes; the back button returns home; the
+// the rules pop-up, which the back key closes; the current tab's preliminary
+// shows the current tournament's own list; the back button returns home; the
 // icon opens the scene again, as the manager kept it, and the back key returns
 // home. Every command is answered by play. The main window, the previous
 // tournament's king bracket and zone 2, and the own fights are kept as
@@ -324,6 +325,31 @@ TEST_F(TournamentWalkTest, TheIconTheTabsTheRulesAndTheWayBackOfPlay) {
         EXPECT_TRUE(onPopups(s, s->m_pCommAwardPanel)) << "the awards shown";
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick(2);
+    }
+    {
+        SCOPED_TRACE(
+            "the current tournament's preliminary: its own list (149 of the current number), the player's match");
+        tapComponent(s->m_pThisTurnBtn);
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+        ASSERT_EQ(s->getOptSymposiumIndex(), standin::kPlayTournamentNumber);
+        const size_t lists = requestsOf(CMD_MATCH_PLAYERS_STAGE0).size();
+        ASSERT_NO_FATAL_FAILURE(tapRow(s, 1));
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
+        ASSERT_EQ(requestsOf(CMD_MATCH_PLAYERS_STAGE0).size(), lists + 1);
+        EXPECT_EQ(recordOf<ORVL::TGetMatchPlayer550ParamIn>(requestsOf(CMD_MATCH_PLAYERS_STAGE0).back()).symposiumIndex,
+                  standin::kPlayTournamentNumber);
+        CSymposiumMainWin* w = s->m_pMainWin;
+        ASSERT_TRUE(shown(w->m_p32ListWin));
+        const std::vector<Component*>& rows = w->m_p32ListWin->m_pList->getList();
+        ASSERT_EQ(rows.size(), standin::playCurrentPreliminary().matches.size());
+        auto* first = dynamic_cast<CSymposium32FightItem*>(rows.front());
+        ASSERT_NE(first, nullptr);
+        const ORVL::TMatchPlayerDb own = standin::playTournamentRecord().currRecords.at(550).match;
+        EXPECT_EQ(first->getMatchPlayer().player1.uid, own.player1.uid);
+        EXPECT_EQ(first->getMatchPlayer().player2.uid, own.player2.uid) << "the current preliminary's opponent";
+        EXPECT_EQ(first->getMatchPlayer().winnerUid, standin::playTournamentSelf().uid);
     }
     {
         SCOPED_TRACE("the current tournament in phase 1: the guess button's sect panel and a bet (142)");

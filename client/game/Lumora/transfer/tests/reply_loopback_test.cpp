@@ -2,8 +2,8 @@
 // request queue and protocol client send what the logo (after the cached
 // configuration was loaded), login, enter-game and home screens send, to the
 // stand-in server on its default scenario; the replies go through the real
-// handlers into the player model. The screens are not built yet, so the test
-// builds their requests itself.
+// handlers into the player model. The test builds the screens' requests itself,
+// so that it checks the queue and the handlers apart from the screens.
 #include <gtest/gtest.h>
 
 #include <chrono>

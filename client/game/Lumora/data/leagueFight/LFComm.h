@@ -4,7 +4,7 @@
 // whole program, refreshed by every read; LFComm.cpp computes from the
 // configuration and the calendar fields the caller takes of server now
 // (timeToStr, device time zone), so it needs neither the player model nor the
-// screens and builds below both. LFCommGame.cpp, built with the city-battle
+// screens and builds below both. LFCommGame.h, built with the city-battle
 // screens, gives the forms that read the running game and the look-ups of its
 // records. Main thread only; nothing is locked.
 #pragma once
@@ -17,16 +17,7 @@
 
 #include "ConfDefs.h"
 
-namespace ORVL {
-struct TCityBattleLeaguerInfo;
-struct TCityBattleSceneCF;
-struct TCityBattleSceneInfo;
-struct TCityCF;
-} // namespace ORVL
-
 namespace tessel {
-
-class StringItem;
 
 // The week's battle: weekday (0 = Sunday), the second of the day sign-in opens,
 // and the sign-in, layout and bout lengths in seconds. The initial values serve
@@ -110,31 +101,5 @@ void getLeagueCurStatus(LFCommConf& commConf, const tm& now, std::string& title,
 // Refreshes; during a bout the seconds left in it go to left and the text reads
 // "交战中，剩余N秒"; in phases 0 to 2 neither changes.
 void getLeagueCurStatus3(LFCommConf& commConf, const tm& now, std::string& text, int& left);
-
-// The running game's forms (LFCommGame.cpp, built with the city-battle screens):
-// the configuration of the running game's player model and its server now in
-// the device's time zone. Without a running game the record stays as it was and
-// the phase is LF_TIME_IDLE.
-LeagueFightTime* getLeagueFightTime();
-eLFTimeLine getCurrLFStatus();
-// Without a running game: 0 and an empty name.
-int32_t getRequestPkReportLeftTime(eLFTimeLine line, std::string& fightName);
-// The item reads the text; a null item is left alone.
-void getFPWinGetStar(eFightType type, StringItem* item);
-// Without a running game: empty.
-std::string getLeagueFightMapTopStatus();
-// Without a running game (or with a null item) the items stay as they were.
-void getLeagueCurStatus(StringItem* title, StringItem* value);
-void getLeagueCurStatus3(StringItem* item, int& left);
-
-// Look-ups of the running game's records: each copies the last match into out
-// and leaves out as it was when nothing matches or no game runs.
-// The city's element of the list (tag 0 the city id).
-void getCitySceneInfo(int cityId, std::vector<ORVL::TCityBattleSceneInfo> list, ORVL::TCityBattleSceneInfo& out);
-// The own league's member in the city battle under the key (the user id).
-void getJoinStatus(const std::string& key, ORVL::TCityBattleLeaguerInfo& out);
-// The configured city (TConfData.cities) and battle scene (TConfData.cityBattleScenes).
-void getCityCf(int cityId, ORVL::TCityCF& out);
-void getCityBattleSceneCF(int id, ORVL::TCityBattleSceneCF& out);
 
 } // namespace tessel

@@ -1,6 +1,5 @@
 // The stage road's panels in one header, so the road and the world map reach
-// all of them through it; the least forms and least pop-ups the road still
-// opens for later features come with it. Main thread only.
+// all of them through it. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +9,6 @@
 #include "CampaignMsg.h"
 #include "ConfPve.h"
 #include "FightDetailNewPanel.h"
-#include "LeastForms.h"
-#include "LeastPopPanel.h"
 #include "MapAwardPanel.h"
 #include "MapStory.h"
 #include "NewBeautyItem.h"
