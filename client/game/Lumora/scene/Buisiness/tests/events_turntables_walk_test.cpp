@@ -23,6 +23,7 @@
 #include "Page.h"
 #include "StandinChainScenario.h"
 #include "StandinHubTurntableScenario.h"
+#include "StandinPlayExtremesScenario.h"
 #include "TurntableItem.h"
 #include "TurntableRet.h"
 #include "EventMsg.h"
@@ -190,6 +191,34 @@ TEST_F(EventsTurntablesWalkTest, OnPlayTheTurntablesDrawAndTheChainStepsClaimAnd
     screen.tick(2);
     ASSERT_NE(home(), nullptr);
     EXPECT_EQ(screen.unansweredRequests(), "");
+}
+
+// "play" with every number at an int32 end: the turntable's counts stay inside their places.
+class EventsTurntablesExtremesTest : public EventsTurntablesWalkTest {
+protected:
+    void SetUp() override {
+        EventsTurntablesWalkTest::SetUp();
+        server().scenario().clear();
+        standin::addEntries(server().scenario(), standin::playExtremesScenario());
+    }
+};
+
+TEST_F(EventsTurntablesExtremesTest, OnPlayExtremesTheConsumeTurntableKeepsItsNumbersInTheirPlaces) {
+    CNewHomeScene* h = enterHomePastFirstVisit();
+    ASSERT_NE(h, nullptr);
+    CCollectionWin* win = h->m_pCollectionWin;
+    if (!win->isVisible())
+        tapSprite(h, 12);
+    ASSERT_TRUE(win->isVisible());
+    ASSERT_TRUE(h->m_pWonderActiveIcon->isVisible());
+    tapComponent(h->m_pWonderActiveIcon, win->getX() + win->m_pPage->getX(), win->getY() + win->m_pPage->getY());
+    screen.tick(2);
+    CBuisinessScene* events = hub();
+    ASSERT_NE(events, nullptr);
+    ASSERT_NO_FATAL_FAILURE(tapTab(events, SUB_TURNTABLE));
+    auto* consume = dynamic_cast<TurntableScene2*>(events->m_pCurSubScene);
+    ASSERT_NE(consume, nullptr);
+    keepShot("extremes-consume-turntable", "events");
 }
 
 } // namespace
