@@ -54,6 +54,19 @@ protected:
         ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
         screen.tick();
     }
+    // The collection window opened and its events icon tapped: the hub (null and a failure without the icon).
+    CBuisinessScene* tapEventsIcon(CNewHomeScene* h) {
+        CCollectionWin* win = h->m_pCollectionWin;
+        if (!win->isVisible())
+            tapSprite(h, 12);
+        if (!win->isVisible() || !h->m_pWonderActiveIcon->isVisible()) {
+            ADD_FAILURE() << "no events icon in the collection window";
+            return nullptr;
+        }
+        tapComponent(h->m_pWonderActiveIcon, win->getX() + win->m_pPage->getX(), win->getY() + win->m_pPage->getY());
+        screen.tick(2);
+        return hub();
+    }
     void tapPage(SceneBase* page, int sprite) {
         ASSERT_TRUE(screen.tapSprite(page, sprite, page->getX(), page->getY())) << "no sprite " << sprite;
         screen.tick();
@@ -63,15 +76,8 @@ protected:
 TEST_F(EventsTurntablesWalkTest, OnPlayTheTurntablesDrawAndTheChainStepsClaimAndBuy) {
     CNewHomeScene* h = enterHomePastFirstVisit();
     ASSERT_NE(h, nullptr);
-    CCollectionWin* win = h->m_pCollectionWin;
     EXPECT_TRUE(TurntableScene2::checkTurnTableNeedTip()) << "the consume turntable not yet seen in this zone";
-    if (!win->isVisible())
-        tapSprite(h, 12);
-    ASSERT_TRUE(win->isVisible());
-    ASSERT_TRUE(h->m_pWonderActiveIcon->isVisible());
-    tapComponent(h->m_pWonderActiveIcon, win->getX() + win->m_pPage->getX(), win->getY() + win->m_pPage->getY());
-    screen.tick(2);
-    CBuisinessScene* events = hub();
+    CBuisinessScene* events = tapEventsIcon(h);
     ASSERT_NE(events, nullptr);
     for (int32_t index :
          {SUB_TURNTABLE, SUB_CHARGE_TURNTABLE, SUB_CHAIN_FENGLIU, SUB_CHAIN_GET_GENERAL, SUB_CHAIN_EQUIP})
@@ -206,14 +212,7 @@ protected:
 TEST_F(EventsTurntablesExtremesTest, OnPlayExtremesTheConsumeTurntableKeepsItsNumbersInTheirPlaces) {
     CNewHomeScene* h = enterHomePastFirstVisit();
     ASSERT_NE(h, nullptr);
-    CCollectionWin* win = h->m_pCollectionWin;
-    if (!win->isVisible())
-        tapSprite(h, 12);
-    ASSERT_TRUE(win->isVisible());
-    ASSERT_TRUE(h->m_pWonderActiveIcon->isVisible());
-    tapComponent(h->m_pWonderActiveIcon, win->getX() + win->m_pPage->getX(), win->getY() + win->m_pPage->getY());
-    screen.tick(2);
-    CBuisinessScene* events = hub();
+    CBuisinessScene* events = tapEventsIcon(h);
     ASSERT_NE(events, nullptr);
     ASSERT_NO_FATAL_FAILURE(tapTab(events, SUB_TURNTABLE));
     auto* consume = dynamic_cast<TurntableScene2*>(events->m_pCurSubScene);
