@@ -17,7 +17,7 @@ namespace standin {
 namespace standin_entries_file {
 
 // Bumped whenever the layout below changes, so an older file reads as another stamp.
-const char kMagic[] = "standin-entries 2\n";
+const char kMagic[] = "standin-entries 3\n";
 
 void putU32(std::string& out, uint32_t v) {
     for (int i = 0; i < 4; ++i)
@@ -107,9 +107,16 @@ bool readEntry(Reader& in, ScenarioEntry& e) {
         e.key[static_cast<int32_t>(tag)] = value;
     }
     uint32_t echoTag = 0;
-    if (!in.flag(e.cycle) || !in.marks(e.when) || !in.u32(echoTag))
+    uint32_t nowTags = 0;
+    if (!in.flag(e.cycle) || !in.marks(e.when) || !in.u32(echoTag) || !in.u32(nowTags))
         return false;
     e.reply.echoTag = static_cast<int32_t>(echoTag);
+    for (uint32_t i = 0; i < nowTags; ++i) {
+        uint32_t tag = 0, seconds = 0;
+        if (!in.u32(tag) || !in.u32(seconds))
+            return false;
+        e.reply.nowTags[static_cast<int32_t>(tag)] = static_cast<int32_t>(seconds);
+    }
     return true;
 }
 
@@ -175,6 +182,11 @@ std::string entriesBytes(const std::vector<ScenarioEntry>& entries, const std::s
         out.push_back(e.cycle ? 1 : 0);
         putMarks(out, e.when);
         putU32(out, static_cast<uint32_t>(e.reply.echoTag));
+        putU32(out, static_cast<uint32_t>(e.reply.nowTags.size()));
+        for (const auto& [tag, seconds] : e.reply.nowTags) {
+            putU32(out, static_cast<uint32_t>(tag));
+            putU32(out, static_cast<uint32_t>(seconds));
+        }
     }
     return out;
 }

@@ -52,14 +52,15 @@ std::vector<ScenarioEntry> exchangeReplies(const ORVL::TProfileDb& profile, cons
     std::vector<ScenarioEntry> out;
     ORVL::TBuyMysticShopGemParamOut empty;
     empty.serverTime = serverTime;
-    out.push_back(recordReply(kExchangeCommand, empty));
+    out.push_back(atNow(0, 0, recordReply(kExchangeCommand, empty)));
     for (const auto& [id, count] : login.petSouls) {
         auto row = conf.speciesInfos.find(id);
         if (row == conf.speciesInfos.end() || !exchangePawnable(row->second) || count == 0 ||
             count < row->second.param21)
             continue;
-        out.push_back(keyedBy(1, std::to_string(id),
-                              recordReply(kExchangeCommand, exchangeReply(profile, login, conf, id, serverTime))));
+        out.push_back(
+            keyedBy(1, std::to_string(id),
+                    atNow(0, 0, recordReply(kExchangeCommand, exchangeReply(profile, login, conf, id, serverTime)))));
     }
     return out;
 }

@@ -23,7 +23,7 @@ ORVL::TBuyMysticShopGemParamOut exchangeReply(const ORVL::TProfileDb& profile, c
                                               const ORVL::TConfData& conf, int32_t tokenId, int32_t serverTime);
 // Code 0 to 203: keyed by the token (tag 1), the answer above for each token held
 // at or above its threshold of a species of quality 3 to 5; an empty record for
-// any other.
+// any other; each at the scenario clock's now while it runs.
 std::vector<ScenarioEntry> exchangeReplies(const ORVL::TProfileDb& profile, const ORVL::TLoginDataOut& login,
                                            const ORVL::TConfData& conf, int32_t serverTime);
 

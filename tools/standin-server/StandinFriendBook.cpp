@@ -1,29 +1,17 @@
 #include "StandinFriendBook.h"
 
 #include <algorithm>
-#include <exception>
 #include <map>
 #include <vector>
 
 #include "Jce.h"
 #include "NoticeMsg.h"
 #include "SocialMsg.h"
+#include "StandinRecordDecode.h"
 
 namespace standin {
 
 namespace standin_friend_book {
-
-template <typename T> bool decode(const std::string& bytes, T& out, std::string& error, const char* what) {
-    try {
-        taf::JceInputStream<taf::BufferReader> is;
-        is.setBuffer(bytes);
-        out.readFrom(is);
-        return true;
-    } catch (const std::exception& e) {
-        error = std::string(what) + ": " + e.what();
-        return false;
-    }
-}
 
 // Takes the player of uid out of the list; false when it holds none.
 bool take(std::vector<ORVL::THotDataInfo>& list, const std::string& uid, ORVL::THotDataInfo* taken = nullptr) {
@@ -46,7 +34,7 @@ bool applyFriendRequest(std::string& book, const std::string& params, std::strin
     namespace k = standin_friend_book;
     ORVL::TFriendGetListParamOut lists;
     ORVL::TFriendProcRequestParamIn request;
-    if (!k::decode(book, lists, error, "friend book") || !k::decode(params, request, error, "friend request"))
+    if (!decodeRecord(book, lists, error, "friend book") || !decodeRecord(params, request, error, "friend request"))
         return false;
     for (const auto& [uid, value] : request.targets) {
         if (!request.mode && value) {

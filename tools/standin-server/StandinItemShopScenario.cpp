@@ -153,16 +153,22 @@ void addPlayItemShopConf(ORVL::TConfData& conf, const std::vector<int32_t>& zone
     }
 }
 
-std::vector<ScenarioEntry> playItemShopReplies(const ORVL::TProfileDb& profile, const ORVL::TLoginDataOut& login) {
-    ORVL::TBuySaleItemParamOut bought;
-    bought.buyResult.saleItemId = kPlayShopPackageSale;
-    bought.buyResult.buyStatus.boughtCount = 1;
-    // None counted yet; the balances are the player's, as the reply sets them.
+ORVL::TQueryUserBuyStatusParamOut playBuyStatusReply(const ORVL::TProfileDb& profile,
+                                                     const ORVL::TLoginDataOut& login) {
+    // The balances are the player's, as the reply sets them.
     ORVL::TQueryUserBuyStatusParamOut counts;
     counts.yuanBao = login.yuanBao;
     counts.yuanBaoExtra = login.yuanBaoExtra;
     counts.honour = profile.rankBattle.honourBalance;
-    std::vector<ScenarioEntry> out = {recordReply(kCmdBuyItem, bought), recordReply(kCmdBuyStatus, counts)};
+    return counts;
+}
+
+std::vector<ScenarioEntry> playItemShopReplies(const ORVL::TProfileDb& profile, const ORVL::TLoginDataOut& login) {
+    ORVL::TBuySaleItemParamOut bought;
+    bought.buyResult.saleItemId = kPlayShopPackageSale;
+    bought.buyResult.buyStatus.boughtCount = 1;
+    std::vector<ScenarioEntry> out = {recordReply(kCmdBuyItem, bought),
+                                      recordReply(kCmdBuyStatus, playBuyStatusReply(profile, login))};
     // A card's purchase (keyed by its sale id, tag 1) counts that card, not the package.
     for (const CardRow& c : kCardRows) {
         ORVL::TBuySaleItemParamOut card;

@@ -4,8 +4,9 @@
 // the default server time and one counting down, the packets of the packages;
 // the week and month cards with their prices and sale rows; code-0 answers to
 // the purchase (81: the discounted package bought once, a card's purchase
-// that card bought once) and to the purchase
-// counts (82: none counted, the player's balances); and the card's daily money
+// that card bought once) and to the purchase counts (82: none counted, the
+// player's balances; play's buy status, playScenarioRules, starts from the same
+// record and keeps what this run bought); and the card's daily money
 // (115: kPlayCardDailyYuanBao yuanbao, the card's money marked taken at play's
 // server time, so the card icon turns to the card panel). Built into the
 // standin-scenario tool and the tests only, as the fixtures are test code.
@@ -16,6 +17,7 @@
 
 #include "LoginMsg.h"
 #include "ProfileDb.h"
+#include "ShopMsg.h"
 #include "SocialGameCommDef.h"
 #include "StandinScenarioWriter.h"
 
@@ -47,6 +49,8 @@ const int32_t kPlayShopPackage = 8614;
 const int32_t kPlayShopVipPackage = 8615;
 
 void addPlayItemShopConf(ORVL::TConfData& conf, const std::vector<int32_t>& zones);
+// The purchase counts before any purchase: none counted, the player's balances.
+ORVL::TQueryUserBuyStatusParamOut playBuyStatusReply(const ORVL::TProfileDb& profile, const ORVL::TLoginDataOut& login);
 std::vector<ScenarioEntry> playItemShopReplies(const ORVL::TProfileDb& profile, const ORVL::TLoginDataOut& login);
 
 } // namespace standin

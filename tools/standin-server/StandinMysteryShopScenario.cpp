@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "ConfBuilder.h"
 #include "ConfDefs.h"
@@ -144,16 +145,20 @@ std::vector<ScenarioEntry> playMysteryShopReplies(const ORVL::TConfData& conf, c
             bought.notify.changes[k::kNotifyItems][offer.awardId] =
                 std::to_string(int64_t{items == login.items.end() ? 0 : items->second} + offer.count);
         }
-        out.push_back(keyedBy(k::kTagSlot, std::to_string(slot), recordReply(k::kCmdBuy, bought)));
+        out.push_back(keyedBy(k::kTagSlot, std::to_string(slot), atNow(0, 0, recordReply(k::kCmdBuy, bought))));
     }
     ORVL::TBuyMysticShopItemParamOut refused;
     refused.serverTime = serverTime;
-    out.push_back(recordReply(k::kCmdBuy, refused, kPlayMysteryRefusedCode));
+    out.push_back(atNow(0, 0, recordReply(k::kCmdBuy, refused, kPlayMysteryRefusedCode)));
     ORVL::TGetMysticShopItemListParamOut renewed;
     renewed.serverTime = serverTime;
     renewed.refreshTime = serverTime - kPlayMysteryAge;
-    out.push_back(recordReply(kMysteryShopCommands[2], renewed));
+    out.push_back(atPlayMysteryShopNow(recordReply(kMysteryShopCommands[2], renewed)));
     return out;
+}
+
+ScenarioEntry atPlayMysteryShopNow(ScenarioEntry listReply) {
+    return atNow(0, 0, atNow(1, -kPlayMysteryAge, std::move(listReply)));
 }
 
 } // namespace standin

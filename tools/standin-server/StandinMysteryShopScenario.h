@@ -7,8 +7,10 @@
 // within play's player's reach; a purchase (202) keyed by the slot (tag 1) of
 // each of those four, answered with the slot sold, its price off the currency
 // and an item good added (any other purchase is refused with
-// kPlayMysteryRefusedCode); code 0 to a super refresh (218). Built into the
-// standin-scenario tool and the tests only, as the fixtures are test code.
+// kPlayMysteryRefusedCode); code 0 to a super refresh (218). Every answer
+// carries the scenario clock's now as its server time while the clock runs.
+// Built into the standin-scenario tool and the tests only, as the fixtures are
+// test code.
 #pragma once
 
 #include <cstdint>
@@ -54,8 +56,11 @@ std::map<int32_t, ORVL::TMysticShopItemDB> playMysteryShopGoods(const ORVL::TCon
 ORVL::TGetMysticShopItemListParamOut playMysteryShopListReply(const ORVL::TConfData& conf, int32_t serverTime);
 // 202 keyed by slot for the goods the player can buy (not sold, not bound above
 // the player's VIP level, the price within the gems or yuanbao held), else
-// refused; 218 code 0; both at serverTime.
+// refused; 218 code 0; both at serverTime, or at the clock's now while it runs.
 std::vector<ScenarioEntry> playMysteryShopReplies(const ORVL::TConfData& conf, const ORVL::TProfileDb& profile,
                                                   const ORVL::TLoginDataOut& login, int32_t serverTime);
+// A goods list answer (201, 218) dated by the scenario's clock while it runs:
+// its server time the clock's now, its goods renewed kPlayMysteryAge before.
+ScenarioEntry atPlayMysteryShopNow(ScenarioEntry listReply);
 
 } // namespace standin

@@ -7,6 +7,7 @@
 #include "LoginMsg.h"
 #include "ShopMsg.h"
 #include "StandinEntriesFile.h"
+#include "StandinPlayScenario.h"
 #include "StandinPlayLeagueScenario.h"
 
 namespace standin {
@@ -114,6 +115,12 @@ std::vector<ScenarioEntry> playCityBattleScenario() {
     static const std::vector<ScenarioEntry> entries =
         programCachedEntries("play-citybattle", standin_play_city_battle_scenario::buildPlayCityBattleScenario);
     return entries;
+}
+
+ScenarioRules playCityBattleScenarioRules() {
+    ScenarioRules rules = playScenarioRules();
+    rules.chargeLedger.serverTime = kPlayCityBattleLogin;
+    return rules;
 }
 
 } // namespace standin

@@ -4,7 +4,8 @@
 // time line of StandinCityBattleScenario.h), the layout opens at 20:00 and the
 // four bouts follow from 21:00. Every reply that sets the client's clock (the
 // configuration download, entering the game and the mystery shop's) carries
-// that time, and the player's daily reset and mystery-shop renewal, and the
+// that time (in its file, the clock's now from that time on), and the player's
+// daily reset and mystery-shop renewal, and the
 // league's joining, upgrade and dissolution times (176, 192, 282) move with it;
 // everything else is answered as "play-league" answers it. Built into the
 // tests and the scenario tool only.
@@ -25,5 +26,8 @@ const int32_t kPlayCityBattleLogin = kPlayCitySignMoment + 50 * 60;
 const int32_t kPlayCityBattleShift = kPlayCityBattleLogin - kDefaultServerTime;
 
 std::vector<ScenarioEntry> playCityBattleScenario();
+// play's rules with the server clock (its charge ledger's) running from the login's time,
+// so the replies dated by the clock carry the battle day's.
+ScenarioRules playCityBattleScenarioRules();
 
 } // namespace standin

@@ -159,11 +159,11 @@ std::vector<ScenarioEntry> buildPlayGuidesScenario() {
     std::vector<ScenarioEntry> out;
     for (const ScenarioEntry& e : playScenario()) {
         if (e.cmd == kCmdEnterGame && e.token.empty() && e.key.empty()) {
-            out.push_back(recordReply(kCmdEnterGame, game));
+            out.push_back(datedAs(e, recordReply(kCmdEnterGame, game)));
         } else if (e.cmd == kCmdModuleConfig && e.token.empty() && e.key.empty()) {
             ORVL::TGetVersionByModuleInfoParamOut config = playModuleConfigReply();
             config.configData = game.configData;
-            out.push_back(recordReply(kCmdModuleConfig, config));
+            out.push_back(datedAs(e, recordReply(kCmdModuleConfig, config)));
         } else {
             out.push_back(e);
         }

@@ -50,7 +50,7 @@ std::vector<ScenarioEntry> buildPlayLeagueScenario() {
     std::vector<ScenarioEntry> out;
     for (const ScenarioEntry& e : playScenario()) {
         if (isPlainAnswer(e, kCmdEnterGame))
-            out.push_back(recordReply(kCmdEnterGame, playLeagueEnterGameReply()));
+            out.push_back(datedAs(e, recordReply(kCmdEnterGame, playLeagueEnterGameReply())));
         else if (isPlainAnswer(e, kCmdQueryMyLeague))
             out.push_back(recordReply(kCmdQueryMyLeague, playLeagueMineReply()));
         else

@@ -96,6 +96,9 @@ const uint32_t kCmdSetGuideIdOnly = 77;
 const uint32_t kCmdSetVisualAndFate = 79;
 const int kEnterWithoutRole = 2;
 const uint32_t kCmdModuleConfig = 6;
+// The server time's tags of the configuration download's and the entry's replies.
+const int kModuleConfigTimeTag = 1;
+const int kEnterGameTimeTag = 3;
 const uint32_t kCmdFriendGetList = 58;
 const uint32_t kCmdGetRankList = 71;
 const uint32_t kCmdQueryAllInfoTeam = 60;
@@ -828,14 +831,14 @@ std::vector<ScenarioEntry> buildPlayScenario() {
     std::vector<ScenarioEntry> out;
     for (const ScenarioEntry& e : defaultScenario()) {
         if (e.cmd == kCmdModuleConfig) {
-            out.push_back(recordReply(kCmdModuleConfig, playModuleConfigReply()));
+            out.push_back(atNow(kModuleConfigTimeTag, 0, recordReply(kCmdModuleConfig, playModuleConfigReply())));
         } else if (e.cmd == kCmdLogin) {
             out.push_back(recordReply(kCmdLogin, playLoginReply()));
             out.push_back(recordReply(kCmdRegister, playRegisterReply()));
             // The SDK road's login at the platform gate answers as the own-account login.
             out.push_back(recordReply(kCmdSdkLogin, playLoginReply()));
         } else if (e.cmd == kCmdEnterGame) {
-            out.push_back(recordReply(kCmdEnterGame, playEnterGameReply()));
+            out.push_back(atNow(kEnterGameTimeTag, 0, recordReply(kCmdEnterGame, playEnterGameReply())));
         } else if (e.cmd == kCmdProfile) {
             out.push_back(recordReply(kCmdProfile, playProfileReply()));
         } else if (e.cmd == kCmdAllAchievements) {
@@ -849,9 +852,9 @@ std::vector<ScenarioEntry> buildPlayScenario() {
             out.push_back(bareReply(kCmdUserTaskInfo, playEnterGameReply().profile.profileDb.userTask));
         } else if (e.cmd == kMysteryShopCommands[0]) {
             // The mystery shop's goods, renewed kPlayMysteryAge before the reply's server time.
-            out.push_back(recordReply(
+            out.push_back(atPlayMysteryShopNow(recordReply(
                 kMysteryShopCommands[0],
-                playMysteryShopListReply(playConfData(), static_cast<int32_t>(playEnterGameReply().serverTime))));
+                playMysteryShopListReply(playConfData(), static_cast<int32_t>(playEnterGameReply().serverTime)))));
         } else if (e.cmd == kCmdTaskInfo) {
             // The task centre's lists.
             out.push_back(recordReply(kCmdTaskInfo, playTaskInfoReply()));
@@ -1142,6 +1145,9 @@ ScenarioRules playScenarioRules() {
     rules.chargeLedger = playChargeLedger();
     rules.hasFriendBook = true;
     rules.friendBook = playFriendBook();
+    const ORVL::TEnterGameParamOut& game = playEnterGameReply();
+    rules.hasBuyStatus = true;
+    rules.buyStatus = taf::jceBytes(playBuyStatusReply(game.profile.profileDb, game.loginData));
     return rules;
 }
 

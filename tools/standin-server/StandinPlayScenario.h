@@ -219,7 +219,7 @@ ORVL::TEnterGameParamOut newPlayerCreateRoleReply();
 // the refresh (231) and the award claims (233); the sign-in's date (121,
 // StandinSignInScenario.h).
 std::vector<ScenarioEntry> playScenario();
-// Every listed zone a good server id, the player's charge ledger and friend book.
+// Every listed zone a good server id, the player's charge ledger, friend book and buy status.
 ScenarioRules playScenarioRules();
 
 } // namespace standin

@@ -1,5 +1,7 @@
 #include "StandinScenario.h"
 
+#include <algorithm>
+#include <climits>
 #include <exception>
 #include <fstream>
 #include <limits>
@@ -44,6 +46,48 @@ bool parseTag(const std::string& text, int& out) {
     if (n > 255)
         return false;
     out = n;
+    return true;
+}
+
+// Sets the top-level integer at tag of a record's JCE bytes (adding it in tag
+// order when absent); false, the bytes unchanged, when they do not read as a
+// record's fields or the tag holds another kind.
+bool setRecordTagInt(std::string& record, int tag, int64_t value) {
+    if (tag < 0 || tag > 255)
+        return false;
+    taf::JceOutputStream<taf::BufferWriter> field;
+    field.write(static_cast<taf::Int64>(value), static_cast<uint8_t>(tag));
+    std::string out;
+    bool placed = false;
+    try {
+        taf::JceInputStream<taf::BufferReader> is;
+        is.setBuffer(record);
+        while (!is.hasEnd()) {
+            const size_t start = is.tellp();
+            uint8_t type = 0, at = 0;
+            is.readHead(type, at);
+            if (type == taf::DataHead::eStructEnd)
+                return false;
+            is.skipField(type);
+            if (!placed && at >= tag) {
+                const bool integer = type == taf::DataHead::eChar || type == taf::DataHead::eShort ||
+                                     type == taf::DataHead::eInt32 || type == taf::DataHead::eInt64 ||
+                                     type == taf::DataHead::eZeroTag;
+                if (at == tag && !integer)
+                    return false;
+                out.append(field.getBuffer(), field.getLength());
+                placed = true;
+                if (at == tag)
+                    continue;
+            }
+            out.append(record, start, is.tellp() - start);
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!placed)
+        out.append(field.getBuffer(), field.getLength());
+    record = std::move(out);
     return true;
 }
 
@@ -111,6 +155,44 @@ bool Scenario::takeFriendBook(uint32_t cmd, const std::string* params, Reply& ou
     out = Reply();
     out.data = m_friendBook;
     return true;
+}
+
+void Scenario::setBuyStatus(const std::string& reply) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_buyBook = BuyBook{reply, {}};
+    m_bHasBuyStatus = true;
+}
+
+bool Scenario::buyStatus(std::string& out) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_bHasBuyStatus)
+        out = m_buyBook.start;
+    return m_bHasBuyStatus;
+}
+
+bool Scenario::takeBuyStatus(const std::string* params, Reply& out) {
+    if (!m_bHasBuyStatus)
+        return false;
+    std::string uid, data, error;
+    if (params != nullptr)
+        requestTagText(*params, 0, uid);
+    if (!buyStatusReplyData(m_buyBook, uid, m_bHasLedger ? &m_ledger : nullptr, data, error)) {
+        appLog("stand-in: the buy status is not answered: %s\n", error.c_str());
+        return false;
+    }
+    out = Reply();
+    out.data = data;
+    return true;
+}
+
+void Scenario::enterPurchase(const std::string* params, const Reply& given) {
+    if (!m_bHasBuyStatus || given.status != 0 || given.fault != Fault::None)
+        return;
+    std::string uid, error;
+    if (params != nullptr)
+        requestTagText(*params, 0, uid);
+    if (!standin::enterPurchase(m_buyBook, uid, given.data, error))
+        appLog("stand-in: a purchase answer is not entered in the buy status: %s\n", error.c_str());
 }
 
 int64_t Scenario::serverNow() {
@@ -344,6 +426,10 @@ bool Scenario::give(const std::string& token, const Reply& reply, const std::str
         os.write(echoed, 0);
         out.data.assign(os.getBuffer(), os.getLength());
     }
+    const int64_t now = reply.nowTags.empty() ? 0 : serverNowLocked();
+    if (now != 0)
+        for (const auto& [tag, seconds] : reply.nowTags)
+            setRecordTagInt(out.data, tag, std::clamp<int64_t>(now + int64_t{seconds}, INT32_MIN, INT32_MAX));
     return true;
 }
 
@@ -373,7 +459,16 @@ bool Scenario::take(uint32_t cmd, Reply& out) {
 }
 
 bool Scenario::take(uint32_t cmd, const std::string& token, const std::string* params, Reply& out) {
+    const uint32_t kPurchase = 81;
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (!takeLocked(cmd, token, params, out))
+        return false;
+    if (cmd == kPurchase)
+        enterPurchase(params, out);
+    return true;
+}
+
+bool Scenario::takeLocked(uint32_t cmd, const std::string& token, const std::string* params, Reply& out) {
     if (!token.empty()) {
         const std::pair<std::string, uint32_t> key{token, cmd};
         auto once = m_sessionOnce.find(key);
@@ -398,6 +493,9 @@ bool Scenario::take(uint32_t cmd, const std::string& token, const std::string* p
     if (cmd == kChargeGift && takeLedgerGift(params, out))
         return true;
     if (takeFriendBook(cmd, params, out))
+        return true;
+    const uint32_t kBuyStatus = 82;
+    if (cmd == kBuyStatus && takeBuyStatus(params, out))
         return true;
     if (takeKeyed(std::string(), token, cmd, params, out))
         return true;
@@ -441,6 +539,13 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
     if (hasBook &&
         (!doc["friend_book"].is_string() || !taf::TC_Base64::decode(doc["friend_book"].get<std::string>(), book))) {
         error = "\"friend_book\" must be Base64 text";
+        return false;
+    }
+    std::string buyStatus;
+    const bool hasBuyStatus = doc.contains("buy_status");
+    if (hasBuyStatus &&
+        (!doc["buy_status"].is_string() || !taf::TC_Base64::decode(doc["buy_status"].get<std::string>(), buyStatus))) {
+        error = "\"buy_status\" must be Base64 text";
         return false;
     }
     struct Entry {
@@ -546,6 +651,21 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
             }
             entry.reply.echoTag = static_cast<int>(e["echo_tag"].get<uint64_t>());
         }
+        if (e.contains("now_tags")) {
+            if (!e["now_tags"].is_object()) {
+                error = where + "\"now_tags\" must be an object of tag numbers to seconds";
+                return false;
+            }
+            for (const auto& [tagText, seconds] : e["now_tags"].items()) {
+                int tag = -1;
+                if (!parseTag(tagText, tag) || !seconds.is_number_integer() || seconds.get<int64_t>() < INT32_MIN ||
+                    seconds.get<int64_t>() > INT32_MAX) {
+                    error = where + "\"now_tags\" must map tag numbers 0 to 255 to 32-bit seconds";
+                    return false;
+                }
+                entry.reply.nowTags[tag] = static_cast<int32_t>(seconds.get<int64_t>());
+            }
+        }
         if ((!entry.key.empty() || !entry.when.empty()) && entry.once) {
             error = where + "a keyed reply cannot be \"once\"";
             return false;
@@ -569,6 +689,8 @@ bool Scenario::loadJson(const std::string& text, std::string& error) {
         setChargeLedger(ledger);
     if (hasBook)
         setFriendBook(book);
+    if (hasBuyStatus)
+        setBuyStatus(buyStatus);
     for (const Entry& e : entries) {
         if (e.cycle)
             addCycleReply(e.cmd, e.reply, e.key, e.token, e.when);

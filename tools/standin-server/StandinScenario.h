@@ -9,7 +9,8 @@
 // after the last. A session holds marks (name -> value): an answer may set them
 // when given, and a keyed answer may ask for them, so that a later answer follows
 // what was answered before (a rebuild after the books, equipment after a reorder).
-// An answer may echo: its record is then a field of the request it answers.
+// An answer may echo: its record is then a field of the request it answers. An
+// answer may carry the scenario clock's now in fields of its record.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "StandinBuyBook.h"
 #include "StandinChargeLedger.h"
 
 namespace standin {
@@ -52,6 +54,12 @@ struct Reply {
     // a typed text comes back as it was sent. A request whose record did not decode
     // or lacks the tag gets `data`.
     int echoTag = -1;
+    // Tags of the record that carry the server's now: while the scenario's clock
+    // runs (serverNow() not 0), the top-level integer at each tag is given as the
+    // clock's now plus the tag's seconds, kept within int32 (added in its place
+    // when absent), so a reply the client sets its clock by follows the clock.
+    // Data that does not read as a record, or a tag of another kind, stays.
+    std::map<int, int32_t> nowTags = {};
 };
 
 // A keyed answer's key: tag number -> the value that tag of the request record
@@ -132,6 +140,16 @@ public:
     // the one-shot answers: while the day of the packet asked (tag 1) is open,
     // it is taken and answered, and 237's standing answer follows the ledger.
 
+    // The buy status the purchase count query (82) starts from: the JCE bytes of
+    // its reply record (balances and counts). While one is set, after the
+    // session's and the one-shot answers, 82 answers it with the purchases of the
+    // request's player (the uid at tag 0) over its counts: each purchase (81)
+    // answered with code 0 to that player puts in the status its record gives the
+    // sale it names. For the charge ledger's player (or no uid) the balances
+    // are the ledger's. Setting it forgets the purchases entered before.
+    void setBuyStatus(const std::string& reply);
+    bool buyStatus(std::string& out);
+
     // The player's friend book: the JCE bytes of a friend list reply (58). While
     // one is set, after the session's and the one-shot answers, 58 answers it and
     // 59 applies its request to it (applyFriendRequest) and answers the book as it
@@ -141,11 +159,12 @@ public:
 
     // Adds the entries of a JSON scenario:
     //   {"any_listed_zone": false, "charge_ledger": {...} (chargeLedgerJson),
-    //    "friend_book": "<Base64 of JCE bytes>",
+    //    "friend_book": "<Base64 of JCE bytes>", "buy_status": "<Base64 of JCE bytes>",
     //    "replies": [{"cmd": 2, "status": 0, "data": "<Base64 of JCE bytes>",
     //                 "fault": "none", "other_cmd": 0, "once": false, "token": "...",
     //                 "key": {"1": "17"}, "cycle": false,
-    //                 "when": {"team": "2,1,0"}, "sets": {"team": ""}, "echo_tag": 3}, ...]}
+    //                 "when": {"team": "2,1,0"}, "sets": {"team": ""}, "echo_tag": 3,
+    //                 "now_tags": {"0": 0, "1": -1200}}, ...]}
     // Only "replies" and each reply's "cmd" are required; a reply with a
     // non-empty "token" is that session's, one with a non-empty "key" or "when" a
     // keyed answer (never "once"), one with "cycle" true joins its cycle (never
@@ -176,6 +195,12 @@ private:
     int64_t serverNowLocked() const;
     // The book's answer to 58 or 59; false when no book is set or 59's record did not decode. Under the lock.
     bool takeFriendBook(uint32_t cmd, const std::string* params, Reply& out);
+    // The answer of cmd by the order above, before the purchases are entered. Under the lock.
+    bool takeLocked(uint32_t cmd, const std::string& token, const std::string* params, Reply& out);
+    // 82's answer from the buy status; false when none is set. Under the lock.
+    bool takeBuyStatus(const std::string* params, Reply& out);
+    // A purchase answer given, entered into the buy status when one is set. Under the lock.
+    void enterPurchase(const std::string* params, const Reply& given);
     // The answer's marks set on the frame's session; the answer handed out, its
     // record the request's field when it echoes.
     bool give(const std::string& token, const Reply& reply, const std::string* params, Reply& out);
@@ -195,6 +220,8 @@ private:
     uint64_t m_ledgerSetMs = 0; // the platform clock when the ledger was set
     bool m_bHasFriendBook = false;
     std::string m_friendBook;
+    bool m_bHasBuyStatus = false;
+    BuyBook m_buyBook;
 };
 
 } // namespace standin

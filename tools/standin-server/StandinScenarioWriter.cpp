@@ -43,6 +43,12 @@ std::string scenarioJson(const std::vector<ScenarioEntry>& entries, const Scenar
             r["sets"] = ordered_json(e.reply.sets);
         if (e.reply.echoTag >= 0)
             r["echo_tag"] = e.reply.echoTag;
+        if (!e.reply.nowTags.empty()) {
+            ordered_json now = ordered_json::object();
+            for (const auto& [tag, seconds] : e.reply.nowTags)
+                now[std::to_string(tag)] = seconds;
+            r["now_tags"] = std::move(now);
+        }
         replies.push_back(std::move(r));
     }
     ordered_json doc;
@@ -52,6 +58,8 @@ std::string scenarioJson(const std::vector<ScenarioEntry>& entries, const Scenar
         doc["charge_ledger"] = ordered_json::parse(chargeLedgerJson(rules.chargeLedger));
     if (rules.hasFriendBook)
         doc["friend_book"] = taf::TC_Base64::encode(rules.friendBook);
+    if (rules.hasBuyStatus)
+        doc["buy_status"] = taf::TC_Base64::encode(rules.buyStatus);
     doc["replies"] = std::move(replies);
     return doc.dump(2) + "\n";
 }

@@ -70,6 +70,19 @@ inline ScenarioEntry echoing(int tag, ScenarioEntry e) {
     return e;
 }
 
+// The entry, giving the scenario clock's now plus seconds at tag of its record (Reply::nowTags).
+inline ScenarioEntry atNow(int tag, int32_t seconds, ScenarioEntry e) {
+    e.reply.nowTags[tag] = seconds;
+    return e;
+}
+
+// The entry, dated at the tags `like` is dated at: a replacement keeps the
+// clock's now where the answer it replaces had it.
+inline ScenarioEntry datedAs(const ScenarioEntry& like, ScenarioEntry e) {
+    e.reply.nowTags = like.reply.nowTags;
+    return e;
+}
+
 // What a scenario file says beside its answers (Scenario's switches).
 struct ScenarioRules {
     bool anyListedZone = false;   // written only when set
@@ -77,6 +90,8 @@ struct ScenarioRules {
     ChargeLedger chargeLedger;
     bool hasFriendBook = false; // the book is written only when set
     std::string friendBook;     // Scenario::setFriendBook
+    bool hasBuyStatus = false;  // the buy status is written only when set
+    std::string buyStatus;      // Scenario::setBuyStatus
 };
 
 // The JSON text of the entries, in order (one-shot answers of a command are

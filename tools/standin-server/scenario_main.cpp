@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         } else if (name == "play-levelup") {
             text = standin::scenarioJson(standin::playLevelUpScenario(), standin::playScenarioRules());
         } else if (name == "play-citybattle") {
-            text = standin::scenarioJson(standin::playCityBattleScenario(), standin::playScenarioRules());
+            text = standin::scenarioJson(standin::playCityBattleScenario(), standin::playCityBattleScenarioRules());
 #if STANDIN_PLAY_EXTREMES
         } else if (name == "play-extremes") {
             text = standin::scenarioJson(standin::playExtremesScenario(), standin::playScenarioRules());

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -44,6 +45,7 @@ std::vector<ScenarioEntry> everyKind() {
         standin::whenMarked("books", "read", standin::marking("rebuilt", "", answer(18, 0, "after"))),
         standin::marking("books", "read", answer(19, 0, "books", Fault::Chunked)),
         standin::echoing(3, answer(186, 0, "typed")),
+        standin::atNow(0, 0, standin::atNow(1, INT32_MIN, answer(201, 0, "goods"))),
     };
 }
 

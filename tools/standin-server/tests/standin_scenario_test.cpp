@@ -619,6 +619,8 @@ TEST(StandinDefaultScenario, TheAnswersOpenASessionAndCarryAConfigurationAndTheP
 // "play" answers as the default does, with the login road's own replies, its
 // own configuration and player, and an answer to every command of the home.
 TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswers) {
+    // The file's clock stands still, so the answers it dates carry its start.
+    lumora_test::FakeClock clock{1700000000000ull};
     Scenario s;
     std::string error;
     ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
@@ -905,7 +907,14 @@ TEST(StandinPlayScenario, TheGeneratedFileHoldsTheDefaultsAndTheLoginRoadsAnswer
                 (e.token.empty() ? cmds : newPlayerCmds).push_back(e.cmd);
             ASSERT_TRUE(s.take(e.cmd, session, r)) << e.cmd;
         }
-        EXPECT_EQ(e.reply.data, r.data) << e.cmd;
+        if (e.cmd == 82 && e.token.empty()) {
+            // The file's buy status answers: play's counts, with the package the purchase probe before bought.
+            auto counted = decoded<ORVL::TQueryUserBuyStatusParamOut>(e.reply.data);
+            counted.buyStatus[standin::kPlayShopPackageSale].boughtCount = 1;
+            EXPECT_EQ(taf::jceBytes(counted), r.data);
+        } else {
+            EXPECT_EQ(e.reply.data, r.data) << e.cmd;
+        }
         EXPECT_EQ(e.reply.status, r.status) << e.cmd;
         EXPECT_FALSE(e.once) << e.cmd;
         if (e.token.empty()) {
@@ -4135,6 +4144,8 @@ TEST(StandinPlayGuidesScenario, ThePlayerStandsAtTheTutorialsStartAndTheirComman
 // with an upgrade running, which 192 answers with code 0; "play" founds the same
 // league without the upgrade and keeps answering 192 with 1001.
 TEST(StandinPlayLeagueScenario, ThePlayerLeadsTheLeagueWorldsLeagueAndTheLeagueQueryAnswersIt) {
+    // The file's clock stands still, so the answers it dates carry its start.
+    lumora_test::FakeClock clock{1700000000000ull};
     // Its command list is play's, entry for entry; only entering and the league query differ.
     const std::vector<ScenarioEntry> play = standin::playScenario();
     const std::vector<ScenarioEntry> league = standin::playLeagueScenario();
@@ -4560,6 +4571,8 @@ TEST(StandinPlayExtremesScenario, EveryNamedNumberMeetsEveryExtremeAndTheKeysSta
 }
 
 TEST(StandinPlayLeagueScenario, TheHallsCommandsAnswerCodeZeroWithRepliesThatFit) {
+    // The file's clock stands still, so the answers it dates carry its start.
+    lumora_test::FakeClock clock{1700000000000ull};
     Scenario s;
     std::string error;
     ASSERT_TRUE(s.loadFile(STANDIN_PLAY_LEAGUE_SCENARIO, error)) << error;
@@ -4593,6 +4606,8 @@ TEST(StandinPlayLeagueScenario, TheHallsCommandsAnswerCodeZeroWithRepliesThatFit
 }
 
 TEST(StandinPlayLeagueScenario, TheFeastsCommandsAnswerCodeZeroWithRepliesThatFitTheLeague) {
+    // The file's clock stands still, so the answers it dates carry its start.
+    lumora_test::FakeClock clock{1700000000000ull};
     Scenario s;
     std::string error;
     ASSERT_TRUE(s.loadFile(STANDIN_PLAY_LEAGUE_SCENARIO, error)) << error;
@@ -5172,6 +5187,96 @@ TEST(StandinVipScenario, PlaysChargeOffersAreAShopsLadderAndItsVipPackagesNameTh
     }
 }
 
+// In the file `make run` serves, play's clock runs from its ledger: a day on,
+// every reply the client sets its clock by (the configuration download,
+// entering, the mystery shop's list, renewal and purchases, the exchange's
+// pawn) carries the clock's now, the goods renewed kPlayMysteryAge before it;
+// and the purchase counts (82) keep the VIP free gift this run took, with the
+// ledger's balances; its variants (guides, league, level-up, city battle) date
+// the same replies.
+TEST(StandinPlayScenario, ThePlayFileDatesTheClocksRepliesByItsClockAndCountsThisRunsPurchases) {
+    lumora_test::FakeClock clock{1700000000000ull};
+    Scenario s;
+    std::string error;
+    ASSERT_TRUE(s.loadFile(STANDIN_PLAY_SCENARIO, error)) << error;
+    const std::string token = standin::playLoginReply().sessionInfo.at("token");
+    const std::string uid = std::to_string(standin::playLoginReply().uid);
+    const ORVL::TEnterGameParamOut& game = standin::playEnterGameReply();
+    lumora_test::FakeClock::advance(86400 * 1000 + 1500);
+    const int64_t now = int64_t{game.serverTime} + 86400 + 1;
+    ASSERT_EQ(now, s.serverNow());
+    auto take = [&](uint32_t cmd, const standin::ReplyKey& key = standin::ReplyKey()) {
+        const std::string asked = key.empty() ? std::string() : fieldRequest(cmd, key);
+        Reply r;
+        EXPECT_TRUE(s.take(cmd, token, key.empty() ? nullptr : &asked, r)) << cmd;
+        return r.data;
+    };
+    EXPECT_EQ(now, decoded<ORVL::TGetVersionByModuleInfoParamOut>(take(6)).serverTime);
+    EXPECT_EQ(now, decoded<ORVL::TEnterGameParamOut>(take(4)).serverTime);
+    for (uint32_t cmd : {201u, 218u}) {
+        SCOPED_TRACE(cmd);
+        const auto goods = decoded<ORVL::TGetMysticShopItemListParamOut>(take(cmd));
+        EXPECT_EQ(now, goods.serverTime);
+        EXPECT_EQ(now - standin::kPlayMysteryAge, goods.refreshTime);
+    }
+    int32_t buyable = 0;
+    for (const auto& [slot, good] : standin::playMysteryShopGoods(standin::playConfData()))
+        if (good.sold == 0 && good.aux6 <= game.profile.profileDb.vip.vipLvl &&
+            (good.priceType != 1 ? game.profile.profileDb.tokenCount : game.loginData.yuanBao) >= good.price)
+            buyable = slot;
+    ASSERT_NE(buyable, 0);
+    EXPECT_EQ(now, decoded<ORVL::TBuyMysticShopItemParamOut>(take(202, {{1, std::to_string(buyable)}})).serverTime);
+    EXPECT_EQ(now, decoded<ORVL::TBuyMysticShopItemParamOut>(take(202, {{1, "99"}})).serverTime) << "refused";
+    ORVL::TBuyMysticShopGemParamIn pawn;
+    pawn.petId = standin::kPlayExchangeTokens[0];
+    const std::string pawned = taf::jceBytes(pawn);
+    Reply r;
+    ASSERT_TRUE(s.take(standin::kExchangeCommand, token, &pawned, r));
+    EXPECT_EQ(now, decoded<ORVL::TBuyMysticShopGemParamOut>(r.data).serverTime);
+
+    std::string start;
+    ASSERT_TRUE(s.buyStatus(start)) << "the file carries play's buy status";
+    EXPECT_EQ(taf::jceBytes(standin::playBuyStatusReply(game.profile.profileDb, game.loginData)), start);
+    ORVL::TBuySaleItemParamIn gift;
+    gift.uid = uid;
+    gift.saleId = standin::playVipFreeSale(3);
+    gift.count = 1;
+    const std::string taken = taf::jceBytes(gift);
+    ASSERT_TRUE(s.take(81, token, &taken, r));
+    ASSERT_EQ(0, r.status);
+    ORVL::TQueryUserBuyStatusParamIn ask;
+    ask.uid = uid;
+    const std::string asked = taf::jceBytes(ask);
+    ASSERT_TRUE(s.take(82, token, &asked, r));
+    const auto counts = decoded<ORVL::TQueryUserBuyStatusParamOut>(r.data);
+    ASSERT_EQ(1u, counts.buyStatus.size());
+    EXPECT_EQ(standin::playConfData().saleItems.at(gift.saleId).buyLimit, counts.buyStatus.at(gift.saleId).boughtCount)
+        << "taken";
+    standin::ChargeLedger ledger;
+    ASSERT_TRUE(s.chargeLedger(ledger));
+    EXPECT_EQ(ledger.yuanBao, counts.yuanBao);
+    EXPECT_EQ(ledger.yuanBaoExtra, counts.yuanBaoExtra);
+    EXPECT_EQ(game.profile.profileDb.rankBattle.honourBalance, counts.honour);
+
+    // Its variants date the same replies, the entering and download they replace included.
+    for (const char* file : {STANDIN_PLAY_GUIDES_SCENARIO, STANDIN_PLAY_LEAGUE_SCENARIO, STANDIN_PLAY_LEVELUP_SCENARIO,
+                             STANDIN_PLAY_CITYBATTLE_SCENARIO}) {
+        SCOPED_TRACE(file);
+        Scenario variant;
+        ASSERT_TRUE(variant.loadFile(file, error)) << error;
+        ASSERT_TRUE(variant.chargeLedger(ledger));
+        lumora_test::FakeClock::advance(86400 * 1000);
+        const int64_t later = int64_t{ledger.serverTime} + 86400;
+        ASSERT_EQ(later, variant.serverNow());
+        ASSERT_TRUE(variant.take(6, r));
+        EXPECT_EQ(later, decoded<ORVL::TGetVersionByModuleInfoParamOut>(r.data).serverTime);
+        ASSERT_TRUE(variant.take(4, r));
+        EXPECT_EQ(later, decoded<ORVL::TEnterGameParamOut>(r.data).serverTime);
+        ASSERT_TRUE(variant.take(201, r));
+        EXPECT_EQ(later, decoded<ORVL::TGetMysticShopItemListParamOut>(r.data).serverTime);
+    }
+}
+
 // The file `make run` serves carries play's charge ledger: the player entered
 // never charged, and a payment notice's credit sets 117 and 237 from it, 237
 // keeping the events' fields of play's charge state. A ledger the loader cannot
@@ -5445,6 +5550,8 @@ TEST(StandinPlayScenario, TheShopsCardAndTurntablesAnswerWhatWasAsked) {
 // time line (Friday at UTC+8, from 17:00 for three hours), the daily reset and
 // the mystery shop's times move with it, and every other answer is play-league's.
 TEST(StandinPlayCityBattleScenario, TheLoginFallsInTheSignInAndTheRestIsPlayLeague) {
+    // The file's clock stands still, so the answers it dates carry its start.
+    lumora_test::FakeClock clock{1700000000000ull};
     Scenario s;
     std::string error;
     ASSERT_TRUE(s.loadFile(STANDIN_PLAY_CITYBATTLE_SCENARIO, error)) << error;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -18,6 +20,7 @@
 #include "GeneralMsg.h"
 #include "Jce.h"
 #include "LeagueMsg.h"
+#include "LoginMsg.h"
 #include "NoticeMsg.h"
 #include "ShopMsg.h"
 #include "SocialMsg.h"
@@ -41,6 +44,22 @@ std::string jceOfMap(const std::string& uid, int mapId) {
     in.uid = uid;
     in.mapId = mapId;
     return taf::jceBytes(in);
+}
+
+template <typename T> T decoded(const std::string& bytes) {
+    T out;
+    taf::JceInputStream<taf::BufferReader> is;
+    is.setBuffer(bytes);
+    out.readFrom(is);
+    return out;
+}
+
+// An entry answering cmd with data as it stands.
+standin::ScenarioEntry rawEntry(uint32_t cmd, const std::string& data) {
+    standin::ScenarioEntry e;
+    e.cmd = cmd;
+    e.reply.data = data;
+    return e;
 }
 
 // Decodes a 200 body as the client's queue does; the texts name what failed.
@@ -711,6 +730,14 @@ TEST(StandinScenario, BadJsonIsRefusedWithAReasonAndAddsNothing) {
         R"({"replies": [{"cmd": 186, "echo_tag": "3"}]})",
         R"({"friend_book": 3, "replies": []})",
         R"({"friend_book": "A", "replies": []})",
+        R"({"buy_status": 3, "replies": []})",
+        R"({"buy_status": "A", "replies": []})",
+        R"({"replies": [{"cmd": 201, "now_tags": [0]}]})",
+        R"({"replies": [{"cmd": 201, "now_tags": {"now": 0}}]})",
+        R"({"replies": [{"cmd": 201, "now_tags": {"256": 0}}]})",
+        R"({"replies": [{"cmd": 201, "now_tags": {"0": "0"}}]})",
+        R"({"replies": [{"cmd": 201, "now_tags": {"0": 2147483648}}]})",
+        R"({"replies": [{"cmd": 201, "now_tags": {"0": -2147483649}}]})",
     };
     for (const char* text : bad) {
         standin::Scenario s;
@@ -943,22 +970,217 @@ TEST(StandinScenario, TheFriendBookAnswersTheListsAsEachOperationLeavesThem) {
     EXPECT_FALSE(none.take(58, "tok", nullptr, r)) << "no book, no answer";
 }
 
+// The buy status: 82 answers it with the purchases 81 answered to the asking
+// player (its uid) over the counts it starts from, each sale as its last code-0
+// answer left it; a refused purchase enters nothing, another player sees none
+// of them, the ledger's player (or a request without a uid, as the client
+// sends) has the ledger's balances, and a one-shot answer still comes first.
+// Without one, 82 keeps its own answer and nothing is kept.
+TEST(StandinScenario, TheBuyStatusAnswersThePurchasesEachPlayerWasAnswered) {
+    auto purchase = [](int32_t sale, int32_t count, int status = 0) {
+        ORVL::TBuySaleItemParamOut out;
+        out.buyResult.saleItemId = sale;
+        out.buyResult.buyStatus.boughtCount = count;
+        return standin::keyedBy(1, std::to_string(sale), standin::recordReply(81, out, status));
+    };
+    auto buy = [](const std::string& uid, int32_t sale) {
+        ORVL::TBuySaleItemParamIn in;
+        in.uid = uid;
+        in.saleId = sale;
+        in.count = 1;
+        return taf::jceBytes(in);
+    };
+    auto ask = [](const std::string& uid) {
+        ORVL::TQueryUserBuyStatusParamIn in;
+        in.uid = uid;
+        return taf::jceBytes(in);
+    };
+    using Counts = std::map<int32_t, int32_t>;
+    auto counts = [](const ORVL::TQueryUserBuyStatusParamOut& status) {
+        Counts out;
+        for (const auto& [sale, s] : status.buyStatus)
+            out[sale] = s.boughtCount;
+        return out;
+    };
+    ORVL::TQueryUserBuyStatusParamOut start;
+    start.buyStatus[7301].boughtCount = 1;
+    start.yuanBao = 500;
+    start.honour = 30;
+    start.yuanBaoExtra = 40;
+    standin::ScenarioEntry plain = standin::recordReply(82, ORVL::TQueryUserBuyStatusParamOut());
+    const std::vector<standin::ScenarioEntry> entries = {
+        plain,
+        purchase(7303, 1),
+        purchase(7301, 3),
+        purchase(7305, INT32_MAX),
+        purchase(8604, 1, 2021),
+        standin::forSession("tok", purchase(7310, 1)),
+    };
+    standin::ScenarioRules rules;
+    rules.hasBuyStatus = true;
+    rules.buyStatus = taf::jceBytes(start);
+    standin::Scenario fromCpp, fromJson;
+    standin::addEntries(fromCpp, entries);
+    fromCpp.setBuyStatus(rules.buyStatus);
+    std::string error;
+    ASSERT_TRUE(fromJson.loadJson(standin::scenarioJson(entries, rules), error)) << error;
+    struct Step {
+        const char* what;
+        const char* buyer; // null: no purchase, 82 only
+        int32_t sale;
+        const char* asker;
+        Counts counts;
+    } steps[] = {
+        {"before any purchase: the start", nullptr, 0, "10001", {{7301, 1}}},
+        {"a take", "10001", 7303, "10001", {{7301, 1}, {7303, 1}}},
+        {"another player's counts stay the start", nullptr, 0, "10002", {{7301, 1}}},
+        {"a sale of the start bought again: its last answer", "10001", 7301, "10001", {{7301, 3}, {7303, 1}}},
+        {"INT32_MAX as given", "10001", 7305, "10001", {{7301, 3}, {7303, 1}, {7305, INT32_MAX}}},
+        {"refused: nothing entered", "10001", 8604, "10001", {{7301, 3}, {7303, 1}, {7305, INT32_MAX}}},
+        {"the session's own answer counts too",
+         "10001",
+         7310,
+         "10001",
+         {{7301, 3}, {7303, 1}, {7305, INT32_MAX}, {7310, 1}}},
+        {"the other player's own purchase", "10002", 7303, "10002", {{7301, 1}, {7303, 1}}},
+    };
+    for (standin::Scenario* s : {&fromCpp, &fromJson}) {
+        SCOPED_TRACE(s == &fromCpp ? "from C++" : "from JSON");
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            Reply r;
+            if (step.buyer != nullptr) {
+                const std::string sent = buy(step.buyer, step.sale);
+                ASSERT_TRUE(s->take(81, "tok", &sent, r));
+            }
+            const std::string asked = ask(step.asker);
+            ASSERT_TRUE(s->take(82, "tok", &asked, r));
+            const auto status = decoded<ORVL::TQueryUserBuyStatusParamOut>(r.data);
+            EXPECT_EQ(step.counts, counts(status));
+            EXPECT_EQ(500, status.yuanBao);
+            EXPECT_EQ(40, status.yuanBaoExtra);
+            EXPECT_EQ(30, status.honour);
+        }
+        standin::ChargeLedger ledger;
+        ledger.uin = "10001";
+        ledger.yuanBao = 1100;
+        ledger.yuanBaoExtra = 160;
+        s->setChargeLedger(ledger);
+        for (const char* uid : {"10001", "10002", ""}) {
+            SCOPED_TRACE(uid);
+            const std::string asked = ask(uid);
+            Reply r;
+            ASSERT_TRUE(s->take(82, "tok", &asked, r));
+            const auto status = decoded<ORVL::TQueryUserBuyStatusParamOut>(r.data);
+            const bool own = std::string(uid) == ledger.uin || *uid == '\0';
+            EXPECT_EQ(own ? 1100 : 500, status.yuanBao) << "the ledger's balances are its player's";
+            EXPECT_EQ(own ? 160 : 40, status.yuanBaoExtra);
+            EXPECT_EQ(30, status.honour);
+        }
+        Reply once;
+        once.data = "once";
+        s->queueReply(82, once);
+        const std::string asked = ask("10001");
+        Reply r;
+        ASSERT_TRUE(s->take(82, "tok", &asked, r));
+        EXPECT_EQ("once", r.data);
+        std::string kept;
+        ASSERT_TRUE(s->buyStatus(kept));
+        EXPECT_EQ(rules.buyStatus, kept);
+        s->setBuyStatus(rules.buyStatus);
+        ASSERT_TRUE(s->take(82, "tok", &asked, r));
+        EXPECT_EQ((Counts{{7301, 1}}), counts(decoded<ORVL::TQueryUserBuyStatusParamOut>(r.data)))
+            << "set again, it starts afresh";
+    }
+    standin::Scenario none;
+    standin::addEntries(none, entries);
+    const std::string bought = buy("10001", 7303), asked = ask("10001");
+    Reply r;
+    ASSERT_TRUE(none.take(81, "tok", &bought, r));
+    ASSERT_TRUE(none.take(82, "tok", &asked, r));
+    EXPECT_EQ(plain.reply.data, r.data) << "no buy status: 82's own answer";
+    std::string kept;
+    EXPECT_FALSE(none.buyStatus(kept));
+}
+
+// Answers dated by the scenario's clock: while it runs (a ledger set), each
+// tag named carries its now plus the tag's seconds, kept within int32 and added
+// in tag order when the record lacks it; before, and for data that does not
+// read as a record or a tag of another kind, the data stays as it was set.
+TEST(StandinScenario, AnAnswerDatedByTheClockCarriesItsNowAtItsTags) {
+    lumora_test::FakeClock clock{5000000};
+    ORVL::TGetMysticShopItemListParamOut goods;
+    goods.serverTime = 5;
+    goods.refreshTime = 4;
+    goods.notify.changes[21][1] = "slot";
+    ORVL::TEnterGameParamOut entered; // its optional server time 0 is left out
+    entered.randomNames = {"n"};
+    ORVL::TLoginParamIn named;
+    named.account = "hero";
+    const std::vector<standin::ScenarioEntry> entries = {
+        standin::atNow(0, 0, standin::atNow(1, -1200, standin::recordReply(201, goods))),
+        standin::atNow(3, 0, standin::recordReply(4, entered)),
+        standin::atNow(0, 0, rawEntry(202, "\x01\x02")),
+        standin::atNow(0, 0, standin::recordReply(2, named)),
+        standin::atNow(1, INT32_MIN, standin::recordReply(218, goods)),
+    };
+    standin::Scenario fromCpp, fromJson;
+    standin::addEntries(fromCpp, entries);
+    std::string error;
+    ASSERT_TRUE(fromJson.loadJson(standin::scenarioJson(entries), error)) << error;
+    for (standin::Scenario* s : {&fromCpp, &fromJson}) {
+        SCOPED_TRACE(s == &fromCpp ? "from C++" : "from JSON");
+        for (const standin::ScenarioEntry& e : entries) {
+            Reply r;
+            ASSERT_TRUE(s->take(e.cmd, r));
+            EXPECT_EQ(e.reply.data, r.data) << e.cmd << ": no clock yet";
+        }
+        standin::ChargeLedger ledger;
+        ledger.serverTime = 1700000000;
+        s->setChargeLedger(ledger);
+        lumora_test::FakeClock::advance(86400 * 1000 + 999);
+        const int64_t now = 1700000000 + 86400;
+        ASSERT_EQ(now, s->serverNow());
+        Reply r;
+        ASSERT_TRUE(s->take(201, r));
+        const auto list = decoded<ORVL::TGetMysticShopItemListParamOut>(r.data);
+        EXPECT_EQ(now, list.serverTime);
+        EXPECT_EQ(now - 1200, list.refreshTime);
+        EXPECT_EQ(goods.notify.changes, list.notify.changes) << "the other fields as set";
+        ASSERT_TRUE(s->take(4, r));
+        const auto game = decoded<ORVL::TEnterGameParamOut>(r.data);
+        EXPECT_EQ(now, game.serverTime) << "added before the names";
+        EXPECT_EQ(entered.randomNames, game.randomNames);
+        ASSERT_TRUE(s->take(202, r));
+        EXPECT_EQ("\x01\x02", r.data) << "not a record";
+        ASSERT_TRUE(s->take(2, r));
+        EXPECT_EQ(taf::jceBytes(named), r.data) << "tag 0 holds a text";
+        ASSERT_TRUE(s->take(218, r));
+        EXPECT_EQ(now + INT32_MIN, decoded<ORVL::TGetMysticShopItemListParamOut>(r.data).refreshTime);
+        // At the int32 ends the sums are kept within it.
+        ledger.serverTime = INT32_MAX - 10;
+        s->setChargeLedger(ledger);
+        lumora_test::FakeClock::advance(60 * 1000);
+        ASSERT_TRUE(s->take(201, r));
+        EXPECT_EQ(INT32_MAX, decoded<ORVL::TGetMysticShopItemListParamOut>(r.data).serverTime);
+        EXPECT_EQ(int64_t{INT32_MAX} + 50 - 1200, decoded<ORVL::TGetMysticShopItemListParamOut>(r.data).refreshTime);
+        ledger.serverTime = INT32_MIN;
+        s->setChargeLedger(ledger);
+        ASSERT_TRUE(s->take(218, r));
+        EXPECT_EQ(INT32_MIN, decoded<ORVL::TGetMysticShopItemListParamOut>(r.data).refreshTime);
+    }
+}
+
 // Marks: an answer sets them on its frame's session, and a keyed answer asked for
 // them follows what that session was answered before; other sessions see none.
 TEST(StandinScenario, MarksSetByAnAnswerChooseTheSessionsLaterAnswers) {
-    auto answer = [](uint32_t cmd, const std::string& data) {
-        standin::ScenarioEntry e;
-        e.cmd = cmd;
-        e.reply.data = data;
-        return e;
-    };
     const std::vector<standin::ScenarioEntry> entries = {
-        standin::marking("fed", "2", standin::keyedBy(1, "17", answer(19, "fed on 17"))),
-        standin::marking("fed", "", answer(20, "cleared")),
-        answer(18, "plain"),
-        standin::whenMarked("fed", "2", standin::keyedBy(1, "17", answer(18, "17 after feeding"))),
-        standin::whenMarked("fed", "2", answer(18, "after feeding")),
-        standin::whenMarked("fed", "", standin::keyedBy(1, "17", answer(18, "17 unfed"))),
+        standin::marking("fed", "2", standin::keyedBy(1, "17", rawEntry(19, "fed on 17"))),
+        standin::marking("fed", "", rawEntry(20, "cleared")),
+        rawEntry(18, "plain"),
+        standin::whenMarked("fed", "2", standin::keyedBy(1, "17", rawEntry(18, "17 after feeding"))),
+        standin::whenMarked("fed", "2", rawEntry(18, "after feeding")),
+        standin::whenMarked("fed", "", standin::keyedBy(1, "17", rawEntry(18, "17 unfed"))),
     };
     standin::Scenario fromCpp, fromJson;
     standin::addEntries(fromCpp, entries);

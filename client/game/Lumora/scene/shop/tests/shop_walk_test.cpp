@@ -4,7 +4,8 @@
 // opens its confirmation and is bought (81, its contents on the package panel);
 // back home. The mystery-shop button shows the goods the player entered with,
 // one of which is bought at once (202, the cell then sold), until their renewal
-// is due, then play's goods (201); one is bought (202) and the token exchange
+// is due, then play's goods (201, dated by play's clock, which the client's
+// follows); one is bought (202) and the token exchange
 // pawns a token (203); back home. The card icon asks for today's card money
 // (115), which play marks taken, so a second tap on the icon opens the week and
 // month cards; a week card is bought (81) and the back key closes the pop-up.
@@ -33,6 +34,8 @@
 #include "StandinExchangeScenario.h"
 #include "StandinItemShopScenario.h"
 #include "StandinMysteryShopScenario.h"
+#include "StandinPlayScenario.h"
+#include "StandinScenario.h"
 #include "Toast.h"
 
 namespace shopwalktest {
@@ -49,11 +52,22 @@ const int kMysteryShopButton = 13;
 
 class ShopWalkTest : public ShopScreenTest {
 protected:
+    // play's server clock runs (from its charge ledger), as `make run` has it, so
+    // the replies that set the client's clock carry its now.
+    void SetUp() override {
+        ShopScreenTest::SetUp();
+        if (!HasFatalFailure())
+            server().scenario().setChargeLedger(standin::playScenarioRules().chargeLedger);
+    }
+    // The home, once the refreshes it asks for on its return (the walk's time has
+    // passed on play's clock) are answered.
     void backHome() {
         screen.pressKey(SceneBase::kKeyBack);
         screen.tick(2);
         CNewHomeScene* h = home();
         ASSERT_NE(h, nullptr) << "the back key came back";
+        ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+        screen.tick();
         EXPECT_EQ(h->getPopComponentsCount(), 0);
     }
     CMysteryShopScene* mystery() { return screen.currentScene<CMysteryShopScene>(SCENE_MYSTERY_SHOP); }
@@ -216,11 +230,15 @@ TEST_F(ShopWalkTest, TheHomesShopsSellAndTheCardsOpenThroughTheHome) {
         EXPECT_FALSE(spriteOf(mysteryCell(3), CMysteryShopItem::kBuySprite)->isFocusable()) << "sold";
         EXPECT_EQ(data()->m_stLoginData.yuanBao, yuanbao - price);
         screen.advance(static_cast<uint64_t>(left) * 1000 + 500);
+        const int64_t before = data()->getServerNow();
         screen.tick(2);
         ASSERT_TRUE(pumpUntilAnswered(CMD_REFRESH_MYSTERY_SHOP));
         screen.tick(2);
         ASSERT_NE(mystery(), nullptr);
         EXPECT_EQ(requestsOf(CMD_REFRESH_MYSTERY_SHOP).size(), 1u);
+        // The reply carries the server's now, which the client takes: its clock goes on with the stand-in's.
+        EXPECT_GE(data()->getServerNow(), before) << "not back in time";
+        EXPECT_LE(std::abs(data()->getServerNow() - server().scenario().serverNow()), 1);
         EXPECT_EQ(toastText(), "少侠，货物已经刷新了哦！");
         Toast::hide();
         EXPECT_EQ(mystery()->m_pWaitingDialog, nullptr);

@@ -98,7 +98,8 @@ protected:
     }
 
     // The scene viewing the current tournament at the given second after its
-    // start, or the previous one, the pop-ups and the toast cleared.
+    // start (one second later once settled), or the previous one, the pop-ups
+    // and the toast cleared.
     void view(bool current, int64_t sinceStart) {
         s->removeAllPopComponent();
         hideToast();
@@ -106,7 +107,11 @@ protected:
         tap(s->m_pThisTurnBtn);
         setServerNow(startOf(kNumber) + sinceStart);
         screen.tick();
-        // A new phase may ask for the player's record first.
+        // The main window steps before the scene's clock in a frame, so it takes
+        // a new phase when the next second begins, refocusing and asking for its
+        // rows: that second runs here, not in the middle of a row's taps.
+        screen.advance(1000 - screen.now() % 1000);
+        screen.tick();
         ASSERT_TRUE(settle());
         if (!current)
             tap(s->m_pLastTurnBtn);
@@ -297,6 +302,31 @@ TEST_F(TournamentGuessResultsTest, EachRowShowsItsBetByTheViewedTournamentPhaseA
              EXPECT_FALSE(r.top4->m_pAwardText->isVisible());
              EXPECT_EQ(shownFrame(layer1(r.top4, 2)), -1);
              EXPECT_EQ(shownFrame(layer1(r.top4, 3)), -1);
+         }},
+        {"phase 3: the top-4 bet decided with its marks and claim, the champion pick awaited, its stamp 115 lower",
+         true,
+         1600,
+         {Bets(kNumber).top4(picks(4), {1, 0, 1, 0}, 300).winner(pick(2, 102), 300)},
+         [](const Rows& r) {
+             const auto picked = cards<RetTopGuessItem>(r.top4);
+             ASSERT_EQ(picked.size(), 4u);
+             for (size_t i = 0; i < 4; ++i)
+                 EXPECT_EQ(shownFrame(picked[i]->m_pMark), i % 2 == 0 ? 0 : 1) << i;
+             expectClaimable(layer1(r.top4, RetTop4Guess::kClaimSprite));
+             EXPECT_TRUE(r.top4->m_pAwardText->isVisible());
+             EXPECT_EQ(text(r.top->m_pSectText), "武当派");
+             EXPECT_EQ(shownFrame(layer1(r.top, GuessRowLayout::kClaimSprite)), -1);
+             ASSERT_NE(r.top->m_pAwardText, nullptr);
+             EXPECT_FALSE(r.top->m_pAwardText->isVisible());
+             EXPECT_EQ(shownFrame(layer1(r.top, GuessRowLayout::kDecorSprite1)), -1);
+             EXPECT_EQ(shownFrame(layer1(r.top, GuessRowLayout::kDecorSprite2)), -1);
+             CABase* stamp = layer1(r.top, GuessRowLayout::kStampSprite);
+             EXPECT_EQ(shownFrame(stamp), 1);
+             EXPECT_EQ(stamp->getY(), layer1(r.group, GuessRowLayout::kStampSprite)->getY() + 115)
+                 << "the sect row, without a bet, shows its stamp unmoved";
+             const auto card = cards<RetTopGuessItem>(r.top);
+             ASSERT_EQ(card.size(), 1u);
+             EXPECT_EQ(shownFrame(card[0]->m_pMark), -1) << "decided after the finals";
          }},
         {"a known result with award 0: nothing to claim, the award text 0 shown, the pick missed",
          false,

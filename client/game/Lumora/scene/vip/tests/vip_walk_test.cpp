@@ -8,7 +8,8 @@
 // credited state back into the scene. Then a payment notice posted straight to
 // the game stand-in raises the player a level; the privileges tab, rebuilt for
 // it, pages through the levels, shows a package's contents and takes VIP 3's
-// free gift, whose awards show and which closes; the free-amount panel orders a
+// free gift, whose awards show and which closes, and which stays taken when the
+// scene is opened again after the buy status went stale; the free-amount panel orders a
 // typed 100 through the payment centre; and the charge pop panel shows over the
 // home in its activity layout. A second case charges on the run command's own
 // stand-ins (scripts/standins.py) and follows the first-charge gift's days.
@@ -170,6 +171,7 @@ protected:
         const standin::ScenarioRules rules = standin::playScenarioRules();
         play.setAnyListedZone(rules.anyListedZone);
         play.setChargeLedger(rules.chargeLedger);
+        play.setBuyStatus(rules.buyStatus);
         ASSERT_TRUE(publisher().setSwitch(
             nlohmann::json{{"game_notice", "http://127.0.0.1:" + std::to_string(screen.server()->port()) +
                                                standin::StandinServer::kPaymentNoticePath}}
@@ -548,6 +550,27 @@ TEST_F(VipWalkTest, TheHomesVipButtonChargesTheDoubledOfferThroughThePaymentCent
         ASSERT_NO_FATAL_FAILURE(tapPageSprite(VIPPanel::kFreeButton));
         ASSERT_NO_FATAL_FAILURE(settleGame());
         EXPECT_EQ(screen.requestsOf(CMD_BUY_ITEM).size(), buys + 1) << "a taken gift asks nothing more";
+    }
+    {
+        SCOPED_TRACE("home, and in again once the buy status is stale (82 asked again): the gift stays taken");
+        ASSERT_TRUE(screen.tapComponent(vip()->m_pBackButton, vip()->getX(), vip()->getY()));
+        screen.tick(2);
+        ASSERT_NO_FATAL_FAILURE(settleGame());
+        ASSERT_EQ(screen.current(), home);
+        screen.advance(601 * 1000);
+        screen.tick();
+        ASSERT_NO_FATAL_FAILURE(settleGame());
+        const size_t asks = screen.requestsOf(CMD_BUY_STATUS).size();
+        ASSERT_NO_FATAL_FAILURE(tapHomeVipButton(home));
+        ASSERT_EQ(screen.requestsOf(CMD_BUY_STATUS).size(), asks + 1);
+        ASSERT_TRUE(screen.tapSprite(vip(), VIPScene::kVipTabTag, vip()->getX(), vip()->getY()));
+        screen.tick(2);
+        ASSERT_NO_FATAL_FAILURE(turnTo(kGiftLevel));
+        EXPECT_EQ(page()->m_pFreeButton->GetSubIndex(), VIPPanel::kFrameTaken);
+        EXPECT_FALSE(page()->m_pFreeMark->isVisible());
+        standin::ChargeLedger ledger;
+        ASSERT_TRUE(screen.server()->scenario().chargeLedger(ledger));
+        EXPECT_EQ(text(vip()->m_pYuanBaoText), std::to_string(ledger.yuanBao)) << "the balance as credited";
     }
     {
         SCOPED_TRACE("the free-amount cell opens its panel; a typed 100 opens the payment centre for 100");
