@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "BeautyPanelParts.h"
 #include "CSprite.h"
 #include "CommData.h"
 #include "EnergyBar.h"
@@ -214,16 +215,9 @@ void BeautyOXPanel::refresh(int32_t beautyId, int32_t) {
     CommData* data = panelCommData();
     if (data == nullptr)
         return;
-    const std::map<int32_t, ORVL::TBeautyInfo>& beauties =
-        m_bOwn ? data->m_stLoginData.beauties : data->m_mapFriendBeauties;
-    auto found = beauties.find(beautyId);
-    if (found == beauties.end())
-        return;
-    const int16_t state = found->second.beauty.state;
-    if (!m_bOwn && state != kOxStatePursued && state != kOxStateWon)
-        return;
+    int16_t state = 0;
     ORVL::TBeautyCF row;
-    if (data->getBeautyCF(beautyId, row) != 1)
+    if (!shownBeautyRow(*data, m_bOwn, beautyId, state, row))
         return;
     showBonus(row);
 

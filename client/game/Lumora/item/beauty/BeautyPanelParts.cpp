@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "AwardIcons.h"
@@ -27,6 +28,17 @@ int32_t pursuedBeautyCount(const CommData& data) {
             const int16_t state = entry.second.beauty.state;
             return state == 2 || state == 3;
         }));
+}
+
+bool shownBeautyRow(const CommData& data, bool own, int32_t beautyId, int16_t& state, ORVL::TBeautyCF& row) {
+    const std::map<int32_t, ORVL::TBeautyInfo>& beauties = own ? data.m_stLoginData.beauties : data.m_mapFriendBeauties;
+    auto found = beauties.find(beautyId);
+    if (found == beauties.end())
+        return false;
+    state = found->second.beauty.state;
+    if (!own && state != 2 && state != 3)
+        return false;
+    return data.getBeautyCF(beautyId, row) == 1;
 }
 
 CAction* newBeautyAction(CProject* project, int objectId, int index) {

@@ -12,6 +12,7 @@
 
 namespace ORVL {
 struct TAwardCF;
+struct TBeautyCF;
 }
 
 namespace tessel {
@@ -25,6 +26,11 @@ class StringItem;
 // Beauties in state 2 or 3 of the player's beauty map: the pursued count that
 // the count awards and the summary bar read.
 int32_t pursuedBeautyCount(const CommData& data);
+
+// The beauty a beauty tab shows: the player's own, or a visited friend's only
+// once pursued or won; state and row are hers and her configuration row.
+// False, leaving the tab empty, when there is none to show.
+bool shownBeautyRow(const CommData& data, bool own, int32_t beautyId, int16_t& state, ORVL::TBeautyCF& row);
 
 // The window's scene draws under its children: a copy of its sprite of layer 1
 // at the same place, appended last and not focusable, draws on top of what the

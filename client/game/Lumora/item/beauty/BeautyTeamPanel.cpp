@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BeautyPanelParts.h"
 #include "CAction.h"
 #include "CSprite.h"
 #include "CommData.h"
@@ -32,7 +33,6 @@ const uint32_t kTeamWhite = 0xFFFFFFFFu;
 const int kTeamFontHeight = 16;
 const int kTeamAlignCentre = 1;
 const int kTeamSkillToastFont = 20;
-const int16_t kTeamStatePursued = 2;
 const int16_t kTeamStateWon = 3;
 // A friend's level counts three of the own hero's.
 const int64_t kTeamFriendLevelFactor = 3;
@@ -178,16 +178,9 @@ void BeautyTeamPanel::refresh(int32_t beautyId, int32_t) {
         level = teamClamp(kTeamFriendLevelFactor *
                           TextUtil::strToInt(CommData::getHotDataValue(*hot, ORVL::HOT_DATA_LVL, "3")));
 
-    const std::map<int32_t, ORVL::TBeautyInfo>& beauties =
-        m_bOwn ? data->m_stLoginData.beauties : data->m_mapFriendBeauties;
-    auto found = beauties.find(beautyId);
-    if (found == beauties.end())
-        return;
-    const int16_t state = found->second.beauty.state;
-    if (!m_bOwn && state != kTeamStatePursued && state != kTeamStateWon)
-        return;
+    int16_t state = 0;
     ORVL::TBeautyCF row;
-    if (data->getBeautyCF(beautyId, row) != 1)
+    if (!shownBeautyRow(*data, m_bOwn, beautyId, state, row))
         return;
 
     int32_t generalId = -1;
