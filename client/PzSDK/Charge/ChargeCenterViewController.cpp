@@ -460,7 +460,14 @@ SdkSize ChargeCenterViewController::sizeForItemAtIndexPath(SdkCollectionView* gr
     if (mode == 0) {
         return path.section == 0 ? SdkSize(66, 36) : SdkSize(wide, 30);
     }
-    return path.section == 0 ? SdkSize(wide, 80) : SdkSize(wide, 40);
+    switch (ChargeCenterViewController_cpp::partOf(mode, isCardChannel(), path.section)) {
+    case Part::Info:
+        return SdkSize(wide, kInfoHeight);
+    case Part::Fields:
+        return SdkSize(wide, kFieldHeight);
+    default:
+        return SdkSize(wide, kFixedButtonHeight);
+    }
 }
 
 float ChargeCenterViewController::minimumLineSpacingForSectionAtIndex(SdkCollectionView*, int section) {

@@ -53,6 +53,12 @@ public:
     // The top of the content: below the landscape status and navigation bars.
     static constexpr float kTop = 52.0f;
     static constexpr float kTabHeight = 50.0f;
+    // Fixed price: the information block as tall as its two lines and their
+    // margins, the card's input rows as in the free-amount mode, so that the
+    // card channel's pay button lies whole inside the 320-point window.
+    static constexpr float kInfoHeight = 66.0f;
+    static constexpr float kFieldHeight = 30.0f;
+    static constexpr float kFixedButtonHeight = 40.0f;
 
     ChargeCenterViewController();
     ~ChargeCenterViewController() override;

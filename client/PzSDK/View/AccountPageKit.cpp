@@ -9,6 +9,7 @@
 #include "SdkButton.h"
 #include "SdkLabel.h"
 #include "SdkScreen.h"
+#include "SdkScrollView.h"
 #include "SdkViewController.h"
 
 namespace account_page {
@@ -59,6 +60,16 @@ SdkLabel* addLabel(SdkView* parent, const SdkRect& frame, const std::string& tex
     l->setOutlet(outlet);
     parent->addSubview(l);
     return l;
+}
+
+void scrollWhileEditing(CustomTextField* field, SdkScrollView* form, float offset, std::function<void()> began) {
+    // The form holds the field, so it outlives the field's callbacks.
+    field->setOnBeginEditing([form, offset, began](SdkTextField*) {
+        form->setContentOffset(0, offset, true);
+        if (began)
+            began();
+    });
+    field->setOnEndEditing([form](SdkTextField*) { form->setContentOffset(0, 0, true); });
 }
 
 void showWait(SdkView* over) {

@@ -15,6 +15,7 @@
 class CustomTextField;
 class SdkButton;
 class SdkLabel;
+class SdkScrollView;
 
 namespace account_page {
 
@@ -41,6 +42,12 @@ SdkButton* addButton(SdkView* parent, const SdkRect& frame, const std::string& t
                      std::function<void()> action);
 SdkLabel* addLabel(SdkView* parent, const SdkRect& frame, const std::string& text, const std::string& outlet,
                    float fontSize = 14.0f);
+
+// The form scrolls to offset while the field is edited and back to the top
+// when its prompt closes, confirmed or cancelled (a field the return key moves
+// to scrolls the form again as it opens); began runs after the scroll, when set.
+void scrollWhileEditing(CustomTextField* field, SdkScrollView* form, float offset,
+                        std::function<void()> began = nullptr);
 
 void showWait(SdkView* over);
 void hideWait();

@@ -54,18 +54,9 @@ SdkView* BindMBViewController::loadView() {
     buttonQustion->setOutlet("buttonQustion");
     buttonQustion->addAction([this](SdkButton*) { qustionList(); });
     bgScrollView->addSubview(buttonQustion);
-    qustion->setOnBeginEditing([this](SdkTextField*) {
-        bgScrollView->setContentOffset(0, 0, true);
-        closeList();
-    });
-    answer->setOnBeginEditing([this](SdkTextField*) {
-        bgScrollView->setContentOffset(0, 50, true);
-        closeList();
-    });
-    password->setOnBeginEditing([this](SdkTextField*) {
-        bgScrollView->setContentOffset(0, 100, true);
-        closeList();
-    });
+    scrollWhileEditing(qustion, bgScrollView, 0, [this] { closeList(); });
+    scrollWhileEditing(answer, bgScrollView, 50, [this] { closeList(); });
+    scrollWhileEditing(password, bgScrollView, 100, [this] { closeList(); });
     qustion->setOnReturn([this](SdkTextField*) { answer->becomeFirstResponder(); });
     answer->setOnReturn([this](SdkTextField*) { password->becomeFirstResponder(); });
     password->setOnReturn([this](SdkTextField*) { hideKeyboard(); });

@@ -15,6 +15,7 @@
 #include "PzWebViewController.h"
 #include "SdkAccountPages.h"
 #include "SdkButton.h"
+#include "SdkDropList.h"
 #include "SdkLabel.h"
 #include "SdkNavigationController.h"
 #include "SdkHttpTransport.h"
@@ -116,7 +117,7 @@ SdkView* LoginViewController::loadView() {
 }
 
 void LoginViewController::buildFields(SdkView* v) {
-    pwd = new CustomTextField(SdkRect(20, 88, kWidth - 40, 36));
+    pwd = new CustomTextField(SdkRect(20, kNameTop + kFieldHeight + 8, kWidth - 40, kFieldHeight));
     pwd->setBackgroundColor(0xFFFFFFFFu);
     pwd->setTitle(u8"密码:");
     pwd->setPlaceholder(u8"请输入密码");
@@ -127,7 +128,7 @@ void LoginViewController::buildFields(SdkView* v) {
 
     // The name field and its list button lie over the rest: the open list goes
     // in just behind the field, over the password field and the buttons.
-    name = new CustomTextField(SdkRect(20, 44, kWidth - 40, 36));
+    name = new CustomTextField(SdkRect(20, kNameTop, kWidth - 40, kFieldHeight));
     name->setBackgroundColor(0xFFFFFFFFu);
     name->setTitle(u8"帐号:");
     name->setPlaceholder(u8"请输入帐号");
@@ -135,7 +136,7 @@ void LoginViewController::buildFields(SdkView* v) {
     name->setOutlet("name");
     v->addSubview(name);
 
-    listBtn = new SdkButton(SdkRect(20 + kWidth - 40 - 40, 44, 40, 36));
+    listBtn = new SdkButton(SdkRect(20 + kWidth - 40 - 40, kNameTop, 40, kFieldHeight));
     listBtn->setImageNamed("arrow_down.png");
     listBtn->setOutlet("listBtn");
     listBtn->addAction([this](SdkButton* b) { accountList(b); });
@@ -148,18 +149,21 @@ void LoginViewController::buildButtons(SdkView* v) {
     loginBtn->addAction([this](SdkButton* b) { login(b); });
     v->addSubview(loginBtn);
 
-    forgetBtn = linkButton(SdkRect(20, 176, 110, 28), u8"忘记密码", "forgetBtn");
+    // The open list covers the password field and the login button whole; the
+    // links start below its last row, so none of them shows half covered.
+    const float links = kNameTop + kFieldHeight + kListRows * SdkDropList::kRowHeight + 3;
+    forgetBtn = linkButton(SdkRect(20, links, 110, 28), u8"忘记密码", "forgetBtn");
     forgetBtn->addAction([this](SdkButton* b) { forget(b); });
     v->addSubview(forgetBtn);
-    registerBtn = linkButton(SdkRect(kWidth - 130, 176, 110, 28), u8"注册帐号", "registerBtn");
+    registerBtn = linkButton(SdkRect(kWidth - 130, links, 110, 28), u8"注册帐号", "registerBtn");
     registerBtn->addAction([this](SdkButton* b) { registerUser(b); });
     v->addSubview(registerBtn);
 
-    qqBtn = filledButton(SdkRect(20, 216, 110, 34), u8"QQ登录", 0xFF2D8CF0u, "qqBtn");
+    qqBtn = filledButton(SdkRect(20, links + 34, 110, 34), u8"QQ登录", 0xFF2D8CF0u, "qqBtn");
     qqBtn->setTag(kQQTag);
     qqBtn->addAction([this](SdkButton* b) { otherLogin(b); });
     v->addSubview(qqBtn);
-    sinaBtn = filledButton(SdkRect(kWidth - 130, 216, 110, 34), u8"微博登录", 0xFFE6162Du, "sinaBtn");
+    sinaBtn = filledButton(SdkRect(kWidth - 130, links + 34, 110, 34), u8"微博登录", 0xFFE6162Du, "sinaBtn");
     sinaBtn->setTag(kSinaTag);
     sinaBtn->addAction([this](SdkButton* b) { otherLogin(b); });
     v->addSubview(sinaBtn);
@@ -387,7 +391,7 @@ void LoginViewController::accountList(SdkButton* sender) {
     showList = !showList;
     if (showList) {
         (sender != nullptr ? sender : listBtn)->setImageNamed("arrow_up.png");
-        m_list.open(name, 3);
+        m_list.open(name, kListRows);
         return;
     }
     listBtn->setImageNamed("arrow_down.png");

@@ -36,6 +36,10 @@ class LoginViewController : public SdkViewController,
 public:
     static constexpr float kWidth = 273.0f;
     static constexpr float kHeight = 268.0f;
+    // The name field's top and both fields' height; the open list's rows at most.
+    static constexpr float kNameTop = 44.0f;
+    static constexpr float kFieldHeight = 36.0f;
+    static constexpr int kListRows = 3;
     // The password field's editing lifts the panel this far above the keyboard.
     static constexpr float kLift = 20.0f;
     // The provider-login buttons' tags: QQ, else Sina.

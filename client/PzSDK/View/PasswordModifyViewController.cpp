@@ -42,8 +42,8 @@ SdkView* PasswordModifyViewController::loadView() {
         addField(bgScrollView, SdkRect(16, 80, kWidth - 32, kFieldHeight), u8"新密码:", "aNewPassword", true);
     submitButton = addButton(bgScrollView, SdkRect(16, 140, kWidth - 32, 36), u8"确认修改", "submitButton",
                              [this] { buttonHandler(); });
-    oldPassword->setOnBeginEditing([this](SdkTextField*) { bgScrollView->setContentOffset(0, 0, true); });
-    aNewPassword->setOnBeginEditing([this](SdkTextField*) { bgScrollView->setContentOffset(0, 50, true); });
+    scrollWhileEditing(oldPassword, bgScrollView, 0);
+    scrollWhileEditing(aNewPassword, bgScrollView, 50);
     oldPassword->setOnReturn([this](SdkTextField*) { aNewPassword->becomeFirstResponder(); });
     aNewPassword->setOnReturn([this](SdkTextField*) { hideKeyboard(); });
     return f.view;

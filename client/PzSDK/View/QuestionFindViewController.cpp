@@ -53,8 +53,8 @@ SdkView* QuestionFindViewController::loadView() {
     pwd = addField(bgScrollView, SdkRect(16, 80, kWidth - 32, kFieldHeight), u8"新密码:", "pwd", true);
     doneButton =
         addButton(bgScrollView, SdkRect(16, 140, kWidth - 32, 36), u8"完成", "doneButton", [this] { registerDone(); });
-    answer->setOnBeginEditing([this](SdkTextField*) { bgScrollView->setContentOffset(0, 10, true); });
-    pwd->setOnBeginEditing([this](SdkTextField*) { bgScrollView->setContentOffset(0, 60, true); });
+    scrollWhileEditing(answer, bgScrollView, 10);
+    scrollWhileEditing(pwd, bgScrollView, 60);
     answer->setOnReturn([this](SdkTextField*) { pwd->becomeFirstResponder(); });
     pwd->setOnReturn([this](SdkTextField*) { hideKeyboard(); });
     return f.view;

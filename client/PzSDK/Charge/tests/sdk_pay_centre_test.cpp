@@ -307,10 +307,15 @@ TEST_F(SdkPayCentre, TabsAndSectionsFollowTheModeAndTheChannel) {
             ASSERT_NE(info, nullptr);
             EXPECT_EQ(info->product()->text(), u8"购买元宝60个");
             EXPECT_EQ(info->price()->text(), u8"6.00元");
-            EXPECT_EQ(info->frame().h, 80.0f);
-            EXPECT_EQ(cellAt(1, 0)->frame().h, 40.0f);
+            EXPECT_EQ(info->frame().h, ChargeCenterViewController::kInfoHeight);
+            EXPECT_EQ(cellAt(1, 0)->frame().h, row.fieldTitles.empty() ? ChargeCenterViewController::kFixedButtonHeight
+                                                                        : ChargeCenterViewController::kFieldHeight);
             EXPECT_TRUE(grid()->indexPathsForSelectedItems().empty());
         }
+        // The pay button lies whole inside the grid as the page opens.
+        const SdkRect pay = grid()->layoutFrameForItem(SdkIndexPath(grid()->numberOfSections() - 1, 0));
+        EXPECT_GT(pay.h, 0.0f);
+        EXPECT_LE(pay.y + pay.h, grid()->frame().h);
         for (size_t i = 0; i < row.fieldTitles.size(); ++i) {
             auto* f = static_cast<CustomTextField*>(field(static_cast<int>(i)));
             ASSERT_NE(f, nullptr);

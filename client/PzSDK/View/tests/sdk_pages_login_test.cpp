@@ -232,11 +232,14 @@ TEST_F(SdkPagesLogin, TheFieldsAndTheDropListFollowTheStoreAndADeletionAsksFirst
     EXPECT_EQ(driver.textOf(table->cellForRow(0)->detailTextLabel()), names[0]);
     EXPECT_EQ(table->cellForRow(3), nullptr);
     EXPECT_EQ(page_->bgBtn()->superview(), page_->view());
+    // The links lie below the open list, none half under it.
+    for (SdkButton* link : {page_->forgetBtn, page_->registerBtn})
+        EXPECT_GE(link->frame().y, table->frame().y + table->frame().h) << driver.textOf(link);
     harness.setPixels(true);
     harness.tick();
-    // The open list lies over the form below the name field, as a drop list
-    // does (the engine's texts: plain literals are GBK here).
-    for (const char* under : {"密码:", "登录", "忘记密码", "注册帐号", "●●●●●●●"})
+    // The open list lies over the password field and the login button, as a
+    // drop list does (the engine's texts: plain literals are GBK here).
+    for (const char* under : {"密码:", "登录", "●●●●●●●"})
         harness.allowCovered(under);
     harness.allowOverlap("密码:", "acct5");
     {

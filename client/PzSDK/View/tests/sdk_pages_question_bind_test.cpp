@@ -11,6 +11,7 @@
 #include "AccountPagesTest.h"
 #include "BindMBViewController.h"
 #include "CustomTextField.h"
+#include "EditBoxPrompt.h"
 #include "PzSDK.h"
 #include "SdkButton.h"
 #include "SdkLabel.h"
@@ -108,6 +109,16 @@ TEST_F(SdkPagesQuestionBind, TheListOpensThreeRowsPicksAQuestionAndClosesByBackd
     harness.tick(15);
     EXPECT_FLOAT_EQ(page->bgScrollView->contentOffsetY(), 0.0f);
     EXPECT_EQ(list->superview(), nullptr);
+    // A prompt cancelled brings the lifted form down as a confirmed one does.
+    for (CustomTextField* f : {page->answer, page->password}) {
+        ASSERT_TRUE(driver.tap(f));
+        harness.tick(15);
+        EXPECT_GT(page->bgScrollView->contentOffsetY(), 0.0f);
+        ASSERT_NE(tessel::EditBoxPrompt::openPrompt(), nullptr);
+        tessel::EditBoxPrompt::openPrompt()->cancel();
+        harness.tick(15);
+        EXPECT_FLOAT_EQ(page->bgScrollView->contentOffsetY(), 0.0f) << f->title();
+    }
     ASSERT_TRUE(driver.tap(page->buttonQustion));
     EXPECT_TRUE(page->showList);
     harness.tick(15);

@@ -110,9 +110,14 @@ CAwardLineItem::~CAwardLineItem() {
 }
 
 void CAwardLineItem::bind(const std::vector<ORVL::TAwardCF>& entries) {
-    for (size_t i = 0; i < m_vItems.size() && i < entries.size(); ++i) {
-        m_vItems[i]->setAward(entries[i]);
-        m_vItems[i]->setVisible(true);
+    for (size_t i = 0; i < m_vItems.size(); ++i) {
+        const bool filled = i < entries.size();
+        if (filled)
+            m_vItems[i]->setAward(entries[i]);
+        m_vItems[i]->setVisible(filled);
+        // A place without an award shows no empty cell of its own.
+        if (CABase* place = panelLayoutBase(*this, kStudioScene, 0, static_cast<int>(i)))
+            place->setVisible(filled);
     }
 }
 

@@ -44,7 +44,7 @@ public:
     explicit CAwardLineItem(CCommAwardPanel* panel);
     ~CAwardLineItem() override;
 
-    // One or two entries; a missing second leaves the second item hidden.
+    // One or two entries; a missing second leaves the second item and its place hidden.
     void bind(const std::vector<ORVL::TAwardCF>& entries);
     // A click on a sprite of the row itself goes no further.
     bool itemAction(Component* source, Component* item) override;

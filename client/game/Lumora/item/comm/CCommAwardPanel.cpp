@@ -91,9 +91,10 @@ void CCommAwardPanel::setTitleAndCmd(const std::string& title, const std::string
     m_pTitleLabel->setString(title.c_str());
     if (m_eTitle == kTitleWithSecondLine) {
         m_pText2Label->setString(text.c_str());
+        // The turntables' panel centres its button under the second line, inside its frame.
         for (int id : {0, 1})
             if (CABase* base = panelLayoutBase(*this, kStudioScene, 1, id))
-                base->setPosition(357, 324);
+                base->setPosition((getWidth() - base->getWidth()) / 2, base->getY());
     } else {
         m_pTextLabel->setString(text.c_str());
     }

@@ -1,6 +1,7 @@
 #include "CollectionChainScene.h"
 
 #include <string>
+#include <vector>
 
 #include "BeautyActiveItem.h"
 #include "CABase.h"
@@ -12,6 +13,7 @@
 #include "PanelLayout.h"
 #include "ProtocolTransfer.h"
 #include "StringItem.h"
+#include "app_os.h"
 
 namespace tessel {
 
@@ -49,14 +51,20 @@ bool CollectionChainScene::loadRow() {
     return true;
 }
 
-void CollectionChainScene::addGiftRows(int firstBase) {
+void CollectionChainScene::addGiftRows(int firstBase, int cells) {
     const auto& packets = m_pCommData->m_stConfData.packetInfos;
     auto packet = packets.find(m_stActiveCf.packetId);
     if (packet == packets.end())
         return;
+    const std::vector<ORVL::TPacketItemCF>& contents = packet->second.items;
+    if (contents.size() > static_cast<size_t>(cells))
+        appLog("CollectionChainScene: packet %d has %zu contents, the page shows %d\n", m_stActiveCf.packetId,
+               contents.size(), cells);
     int i = 0;
-    for (const ORVL::TPacketItemCF& content : packet->second.items) {
-        // A packet longer than the scene's elements: the content is left out, logged by the look-up.
+    for (const ORVL::TPacketItemCF& content : contents) {
+        if (i == cells)
+            break;
+        // A missing element leaves the content out, logged by the look-up.
         CABase* base = panelLayoutBase(*this, m_nStudioScene, 0, firstBase + i++);
         if (base == nullptr)
             continue;

@@ -41,9 +41,10 @@ public:
 protected:
     // The row of the key into m_stActiveCf; false when the zone has no table.
     bool loadRow();
-    // One cell per content of the gift packet, on layout 0 element firstBase + i;
-    // a content whose element is missing is left out (logged).
-    void addGiftRows(int firstBase);
+    // One cell per content of the gift packet, on layout 0 elements firstBase to
+    // firstBase + cells - 1; a content past them or whose element is missing is
+    // left out (logged), so none lands on the element after the cells.
+    void addGiftRows(int firstBase, int cells);
     // The count-down label on its element, empty until the first update.
     void makeCountDown(int base);
     // The buttons after the window was set.

@@ -60,7 +60,7 @@ void GJXSActiveScene::init() {
         m_pClaimSprite->registerItemActionCallback(this, itemaction_selector(GJXSActiveScene::gotoGetGiftItemAction));
 
     if (loadRow())
-        addGiftRows(kFirstGiftBase);
+        addGiftRows(kFirstGiftBase, kGiftCells);
 }
 
 void GJXSActiveScene::refreshButtons() {

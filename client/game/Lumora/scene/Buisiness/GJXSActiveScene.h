@@ -19,6 +19,7 @@ public:
     static const int kCountDownBase = 0;
     static const int kProgressBase = 1;
     static const int kFirstGiftBase = 2;
+    static const int kGiftCells = 4; // elements 2 to 5
     static const int kTargetBase = 6;
     static const int kDigitsObject = 1961;
     // Scene sprites.

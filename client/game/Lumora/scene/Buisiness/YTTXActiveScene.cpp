@@ -52,7 +52,7 @@ void YTTXActiveScene::init() {
         if (fate != fates.end())
             addFateItem(slot, fate->second);
     }
-    addGiftRows(kFirstGiftBase);
+    addGiftRows(kFirstGiftBase, kGiftCells);
 }
 
 void YTTXActiveScene::addFateItem(int slot, int32_t fateId) {

@@ -18,6 +18,7 @@ public:
     // Layout 0.
     static const int kCountDownBase = 10;
     static const int kFirstGiftBase = 13;
+    static const int kGiftCells = 4; // elements 13 to 16
     static const int kFateCardBase[2];
     static const int kFateNameBase[2];
     static const int kFateCaptionBase[2];

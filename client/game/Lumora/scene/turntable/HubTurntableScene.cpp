@@ -40,6 +40,7 @@ namespace hubturntablescene {
 const int kCentre = 1;
 const uint32_t kGreen = 0xFF00FF00u;
 const int kTextFont = 16;
+const int kMinFittedFont = 8;
 const int kStateOpen = 0;
 const int kStateClosed = 1;
 const int kDrawOpen = 0;
@@ -91,6 +92,16 @@ std::string dateText(int32_t at, const char* pattern) {
     return tm2str(fields, pattern);
 }
 
+// One line in the label's width: a text wider than it at kTextFont is drawn smaller until it fits.
+void setFitted(StringItem& label, const std::string& text) {
+    label.setFontHeight(kTextFont);
+    label.setString(text.c_str());
+    if (label.m_nTextWidth > label.getWidth() && label.m_nTextWidth > 0) {
+        label.setFontHeight(std::max(kMinFittedFont, kTextFont * label.getWidth() / label.m_nTextWidth));
+        label.setString(text.c_str());
+    }
+}
+
 StringItem* greenLabel(StudioWindow& page, CABase* element, int fontHeight, int align) {
     StringItem* label = newNormalValueString(element, "");
     label->m_nFocusTextColor = hubturntablescene::kGreen;
@@ -138,6 +149,8 @@ void HubTurntableScene::buildLabels() {
     m_pDateText = greenLabel(*this, layoutElement(0, m_stLayout.dateElement), kTextFont, -1);
     m_pLimitText = greenLabel(*this, layoutElement(0, m_stLayout.limitElement), 0, -1);
     m_pCostText = greenLabel(*this, layoutElement(0, m_stLayout.costElement), kTextFont, kCentre);
+    // One line in its place: a price at the int32 end does not wrap onto the row below.
+    m_pCostText->setMultiLine(false);
     if (auto* glyphs = dynamic_cast<CSprite*>(panelProjectSprite(getProject(), kDigitsObject))) {
         m_pDrawCountText =
             new ImageText(new std::string("0123456789/"), glyphs, new int[11]{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 11);
@@ -145,6 +158,8 @@ void HubTurntableScene::buildLabels() {
         m_pDrawCountText->setFocusable(false);
         if (CABase* place = layoutElement(0, m_stLayout.drawCountElement))
             m_pDrawCountText->initBound(place);
+        // Counts at the int32 ends are wider than the place: they stay inside it.
+        m_pDrawCountText->setClipRectSetting(true);
         append(m_pDrawCountText);
         addToRecycleList(m_pDrawCountText);
     }
@@ -279,7 +294,7 @@ void HubTurntableScene::loadInfo() {
     const bool current = currentRow(row);
     const int32_t cost = current ? costPerDraw(row) : 0;
     if (current) {
-        m_pCostText->setString(std::to_string(cost).c_str());
+        setFitted(*m_pCostText, std::to_string(cost));
         m_pDateText->setString((dateText(row.drawStart, "%m月%d日--") + dateText(row.drawEnd, "%m月%d日")).c_str());
     }
     m_pLimitText->setString(
@@ -291,9 +306,13 @@ void HubTurntableScene::loadInfo() {
         return;
     }
     const Counters counters = countersOf(m_pCommData->m_stProfile.charge, m_stLayout.charge);
-    if (m_pDrawCountText != nullptr)
+    if (m_pDrawCountText != nullptr) {
         m_pDrawCountText->setString(
             (std::to_string(counters.draws) + "/" + std::to_string(drawsEarned(row, counters.total))).c_str());
+        // The text sizes the label to itself: back to its place, centred and clipped in it.
+        if (CABase* place = layoutElement(0, m_stLayout.drawCountElement))
+            m_pDrawCountText->setSize(place->getWidth(), m_pDrawCountText->getHeight());
+    }
     const int32_t now = m_pCommData->getServerNow();
     if (row.drawStart < now && now <= row.drawEnd)
         showOpenPeriod(row, cost);

@@ -188,9 +188,15 @@ TEST_F(AwardScreen, TitleSevenPutsItsSecondLineLowAndMovesTheButtons) {
     EXPECT_EQ(text(wheel.m_pTitleLabel), "转盘");
     EXPECT_EQ(text(wheel.m_pText2Label), "再转一次");
     EXPECT_EQ(text(wheel.m_pTextLabel), "");
+    // Both buttons centred in the panel's frame, on their row below the second line.
+    tessel::CABase* frame = wheel.getBaseInLayout(0, 4);
+    tessel::CABase* second = wheel.getBaseInLayout(0, 3);
     for (int id : {0, 1}) {
-        EXPECT_EQ(wheel.getBaseInLayout(1, id)->getX(), 357);
-        EXPECT_EQ(wheel.getBaseInLayout(1, id)->getY(), 324);
+        SCOPED_TRACE("button " + std::to_string(id));
+        tessel::CABase* button = wheel.getBaseInLayout(1, id);
+        EXPECT_NEAR(button->getX() * 2 + button->getWidth(), frame->getWidth(), 1);
+        EXPECT_GE(button->getY(), second->getY() + second->getHeight());
+        EXPECT_LE(button->getY() + button->getHeight(), frame->getHeight());
     }
     EXPECT_EQ(wheel.getScene()->GetSprite(5)->GetSubIndex(), 6);
 }

@@ -110,6 +110,21 @@ TEST_F(Screenshot, TheAwardPanelWithFiveEntries) {
     tessel::CABase* secondLine = panel.getBaseInLayout(0, 3);
     EXPECT_TRUE(is(px + secondLine->getX() + 10, py + secondLine->getY() + 10, kPanelColour));
     EXPECT_TRUE(is(660, 350, kMaskedScreen)) << "no button of the screen under the mask";
+    // Scrolled to the foot: the fifth award stands alone in its row.
+    panel.m_pList->setViewPortY(panel.m_pList->getMaxViewPortY());
+    screen.tick(2);
+    capture("award_panel_last_row");
+    // The row's empty second place shows the list's backdrop, as the gap between the places does.
+    auto* last = dynamic_cast<tessel::CAwardLineItem*>(panel.m_pList->getList().back());
+    ASSERT_NE(last, nullptr);
+    tessel::CABase* one = last->getBaseInLayout(0, 0);
+    tessel::CABase* two = last->getBaseInLayout(0, 1);
+    const int rowX = px + panel.m_pList->getX() + last->getX();
+    const int midY = py + panel.m_pList->getY() + last->getY() + two->getY() +
+                     two->getHeight() / 2;
+    const uint32_t backdrop = shot.rgbAt(rowX + (one->getX() + one->getWidth() + two->getX()) / 2, midY);
+    EXPECT_TRUE(is(rowX + two->getX() + two->getWidth() / 2, midY, backdrop));
+    EXPECT_FALSE(ScreenHarness::nearRgb(shot.rgbAt(rowX + one->getX() + 5, midY), backdrop)) << "the award's cell";
     panel.hide();
 }
 

@@ -79,6 +79,13 @@ protected:
         settle();
         return vip();
     }
+    void shootTab(const std::string& name) {
+        screen.setPixels(true);
+        screen.tick(2);
+        const ScreenHarness::Shot shot = screen.shoot(name, "vip");
+        screen.setPixels(false);
+        EXPECT_TRUE(shot.ok()) << shot.problem;
+    }
     void settle() {
         EXPECT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
         screen.tick();
@@ -244,11 +251,7 @@ TEST_F(VipOffers, CellsFollowTheChargeTableAndTheChargedAmounts) {
         data()->m_stConfData.charges = Fx::charges();
         answerCharged({{300, 1}});
         ASSERT_NE(openChargeTab(), nullptr);
-        screen.setPixels(true);
-        screen.tick(2);
-        ScreenHarness::Shot shot = screen.shoot("charge-tab-offers", "vip");
-        screen.setPixels(false);
-        EXPECT_TRUE(shot.ok()) << shot.problem;
+        shootTab("charge-tab-offers");
     }
     {
         SCOPED_TRACE("a tap on an offer's icon orders that offer");
@@ -297,6 +300,7 @@ TEST_F(VipBanners, FirstChargeThenVipLevelWithTilesTipsAndTheButton) {
         retab();
         EXPECT_EQ(banner<CVipFirstInBannerWin>("first_in"), first) << "no second banner of one name";
         EXPECT_TRUE(first->m_pTipMark->isVisible());
+        shootTab("charge-tab-first-banner-tip");
         ScrollList* list = first->m_pItemList;
         ASSERT_FALSE(list->getList().empty());
         ASSERT_TRUE(
@@ -373,6 +377,7 @@ TEST_F(VipBanners, FirstChargeThenVipLevelWithTilesTipsAndTheButton) {
         Fx::setVip(*data(), Fx::kNoFreeLevel, Fx::need(Fx::kNoFreeLevel));
         retab();
         EXPECT_TRUE(active->m_pTipMark->isVisible());
+        shootTab("charge-tab-vip-banner-tip");
         for (int32_t level = 1; level < Fx::kNoFreeLevel; ++level)
             data()->m_mapBuyStatus[Fx::freeSaleId(level)].boughtCount = 1;
         retab();
@@ -383,11 +388,7 @@ TEST_F(VipBanners, FirstChargeThenVipLevelWithTilesTipsAndTheButton) {
         SCOPED_TRACE("the activity banner as a player sees it");
         Fx::setVip(*data(), 2, 350);
         retab();
-        screen.setPixels(true);
-        screen.tick(2);
-        ScreenHarness::Shot shot = screen.shoot("charge-tab-vip-banner", "vip");
-        screen.setPixels(false);
-        EXPECT_TRUE(shot.ok()) << shot.problem;
+        shootTab("charge-tab-vip-banner");
     }
     {
         SCOPED_TRACE("the banner's button selects the privileges tab");

@@ -2,7 +2,7 @@
 // open when the hub made it: a page of no step; the type-6 page's progress and
 // its go and claim sprites; the type-7 page's fate cards, labels and claim by
 // the fates the player owns; every content of the packet as a cell, a packet
-// longer than the scene's elements left out with a log line a content; the
+// longer than the page's cells left out with a log line; the
 // count-down; the claim without checks; no network dialog over the pages.
 #include "chain_pages_screen.h"
 
@@ -192,22 +192,37 @@ TEST_F(CollectionChains, TheFatePageIsClaimableWhenAFateIsOwnedWhole) {
     }
 }
 
-TEST_F(CollectionChains, APacketLongerThanTheSceneLeavesTheRestOutWithALogLine) {
-    world();
-    open(CHAIN_YTTX, 1, 10).param4 = {{0, F::kOwnedFate}};
-    testing::internal::CaptureStderr();
-    auto* p = freshPage<YTTXActiveScene>(SUB_CHAIN_YTTX);
-    const std::string log = testing::internal::GetCapturedStderr();
-    ASSERT_NE(p, nullptr);
-    std::vector<BeautyActiveItem*> cells = screen.findAll<BeautyActiveItem>(p);
-    ASSERT_EQ(cells.size(), 4u) << "elements 13 to 16";
-    EXPECT_EQ(cells[3]->getX(), p->getBaseInLayout(0, 16)->getX());
-    for (int element = 17; element <= 22; ++element) {
-        const std::string line = "studio scene 595 has no layout element " + std::to_string(element) + " on layer 0";
-        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+TEST_F(CollectionChains, APacketLongerThanTheCellsLeavesTheRestOutWithALogLine) {
+    {
+        SCOPED_TRACE("the fate page: ten contents on its four cells, elements 13 to 16");
+        world();
+        open(CHAIN_YTTX, 1, 10).param4 = {{0, F::kOwnedFate}};
+        testing::internal::CaptureStderr();
+        auto* p = freshPage<YTTXActiveScene>(SUB_CHAIN_YTTX);
+        const std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_NE(p, nullptr);
+        std::vector<BeautyActiveItem*> cells = screen.findAll<BeautyActiveItem>(p);
+        ASSERT_EQ(cells.size(), 4u);
+        EXPECT_EQ(cells[3]->getX(), p->getBaseInLayout(0, 16)->getX());
+        EXPECT_NE(log.find("has 10 contents, the page shows 4"), std::string::npos) << log;
+        screen.tick(3);
+        EXPECT_EQ(screen.current(), hub()) << "the page lives on";
     }
-    screen.tick(3);
-    EXPECT_EQ(screen.current(), hub()) << "the page lives on";
+    {
+        SCOPED_TRACE("the counted page: a fifth content stays off the target digits' element 6");
+        world();
+        open(CHAIN_GJXS, 20, 5);
+        testing::internal::CaptureStderr();
+        auto* p = freshPage<GJXSActiveScene>(SUB_CHAIN_GJXS);
+        const std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_NE(p, nullptr);
+        std::vector<BeautyActiveItem*> cells = screen.findAll<BeautyActiveItem>(p);
+        ASSERT_EQ(cells.size(), 4u) << "elements 2 to 5";
+        CABase* target = p->getBaseInLayout(0, GJXSActiveScene::kTargetBase);
+        for (BeautyActiveItem* cell : cells)
+            EXPECT_FALSE(cell->getX() == target->getX() && cell->getY() == target->getY()) << "a cell on the target";
+        EXPECT_NE(log.find("has 5 contents, the page shows 4"), std::string::npos) << log;
+    }
 }
 
 TEST_F(CollectionChains, TheCountDownReadsDaysAndAClock) {

@@ -101,6 +101,8 @@ TEST_F(EventsExchangeWalkTest, OnPlayBothEventsClaimAGiftAndTheRankingShows) {
     ASSERT_EQ(ranking->m_pList->m_vItems.size(), 50u) << "places 1 to 50 with the player among them";
     EXPECT_FALSE(dynamic_cast<CActiveRankItem*>(ranking->m_pList->m_vItems[9])->m_pNoValueMark->isVisible());
     EXPECT_TRUE(dynamic_cast<CActiveRankItem*>(ranking->m_pList->m_vItems[10])->m_pNoValueMark->isVisible());
+    EXPECT_LE(ranking->getY() + ranking->getHeight(), rank->getHeight()) << "the ranking inside the page's frame";
+    keepShot("score-rank", "events");
 
     // The charge turntable, another event on the same charge record: its dot, once seen, follows its draws left.
     ASSERT_NE(events->tabAt(SUB_CHARGE_TURNTABLE), nullptr);

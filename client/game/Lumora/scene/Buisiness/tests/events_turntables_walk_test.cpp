@@ -23,6 +23,7 @@
 #include "Page.h"
 #include "StandinChainScenario.h"
 #include "StandinHubTurntableScenario.h"
+#include "StandinPlayExtremesScenario.h"
 #include "TurntableItem.h"
 #include "TurntableRet.h"
 #include "EventMsg.h"
@@ -53,6 +54,19 @@ protected:
         ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
         screen.tick();
     }
+    // The collection window opened and its events icon tapped: the hub (null and a failure without the icon).
+    CBuisinessScene* tapEventsIcon(CNewHomeScene* h) {
+        CCollectionWin* win = h->m_pCollectionWin;
+        if (!win->isVisible())
+            tapSprite(h, 12);
+        if (!win->isVisible() || !h->m_pWonderActiveIcon->isVisible()) {
+            ADD_FAILURE() << "no events icon in the collection window";
+            return nullptr;
+        }
+        tapComponent(h->m_pWonderActiveIcon, win->getX() + win->m_pPage->getX(), win->getY() + win->m_pPage->getY());
+        screen.tick(2);
+        return hub();
+    }
     void tapPage(SceneBase* page, int sprite) {
         ASSERT_TRUE(screen.tapSprite(page, sprite, page->getX(), page->getY())) << "no sprite " << sprite;
         screen.tick();
@@ -62,15 +76,8 @@ protected:
 TEST_F(EventsTurntablesWalkTest, OnPlayTheTurntablesDrawAndTheChainStepsClaimAndBuy) {
     CNewHomeScene* h = enterHomePastFirstVisit();
     ASSERT_NE(h, nullptr);
-    CCollectionWin* win = h->m_pCollectionWin;
     EXPECT_TRUE(TurntableScene2::checkTurnTableNeedTip()) << "the consume turntable not yet seen in this zone";
-    if (!win->isVisible())
-        tapSprite(h, 12);
-    ASSERT_TRUE(win->isVisible());
-    ASSERT_TRUE(h->m_pWonderActiveIcon->isVisible());
-    tapComponent(h->m_pWonderActiveIcon, win->getX() + win->m_pPage->getX(), win->getY() + win->m_pPage->getY());
-    screen.tick(2);
-    CBuisinessScene* events = hub();
+    CBuisinessScene* events = tapEventsIcon(h);
     ASSERT_NE(events, nullptr);
     for (int32_t index :
          {SUB_TURNTABLE, SUB_CHARGE_TURNTABLE, SUB_CHAIN_FENGLIU, SUB_CHAIN_GET_GENERAL, SUB_CHAIN_EQUIP})
@@ -104,6 +111,10 @@ TEST_F(EventsTurntablesWalkTest, OnPlayTheTurntablesDrawAndTheChainStepsClaimAnd
     ASSERT_TRUE(consume->hasPopComponent(awards)) << "the ten draws' awards";
     EXPECT_EQ(awards->m_pList->m_vItems.size(), 5u) << "ten awards, two to a row";
     EXPECT_EQ(events->m_nInputLockCount, 0) << "no spin";
+    screen.tick(12); // its 0.2 s scale-in
+    keepShot("consume-ten-draws", "events");
+    CABase* plain = awards->getScene()->GetSprite(0);
+    EXPECT_LE(plain->getX() + plain->getWidth(), awards->getWidth()) << "the plain button inside the panel";
     // Its plain button closes it.
     ASSERT_TRUE(screen.tapSprite(awards, 0, consume->getX() + awards->getX(), consume->getY() + awards->getY()));
     screen.tick(2);
@@ -186,6 +197,27 @@ TEST_F(EventsTurntablesWalkTest, OnPlayTheTurntablesDrawAndTheChainStepsClaimAnd
     screen.tick(2);
     ASSERT_NE(home(), nullptr);
     EXPECT_EQ(screen.unansweredRequests(), "");
+}
+
+// "play" with every number at an int32 end: the turntable's counts stay inside their places.
+class EventsTurntablesExtremesTest : public EventsTurntablesWalkTest {
+protected:
+    void SetUp() override {
+        EventsTurntablesWalkTest::SetUp();
+        server().scenario().clear();
+        standin::addEntries(server().scenario(), standin::playExtremesScenario());
+    }
+};
+
+TEST_F(EventsTurntablesExtremesTest, OnPlayExtremesTheConsumeTurntableKeepsItsNumbersInTheirPlaces) {
+    CNewHomeScene* h = enterHomePastFirstVisit();
+    ASSERT_NE(h, nullptr);
+    CBuisinessScene* events = tapEventsIcon(h);
+    ASSERT_NE(events, nullptr);
+    ASSERT_NO_FATAL_FAILURE(tapTab(events, SUB_TURNTABLE));
+    auto* consume = dynamic_cast<TurntableScene2*>(events->m_pCurSubScene);
+    ASSERT_NE(consume, nullptr);
+    keepShot("extremes-consume-turntable", "events");
 }
 
 } // namespace

@@ -75,6 +75,16 @@ protected:
         return home();
     }
     CNewHomeScene* home() { return screen.currentScene<CNewHomeScene>(SCENE_HOME); }
+    // Keeps the screen as screenshots/<folder>/<name>.png, reads it back and
+    // fails the case on a readability fault.
+    ScreenHarness::Shot keepShot(const std::string& name, const std::string& folder) {
+        screen.setPixels(true);
+        screen.tick(2);
+        ScreenHarness::Shot shot = screen.shoot(name, folder);
+        EXPECT_TRUE(shot.ok()) << shot.problem;
+        screen.setPixels(false);
+        return shot;
+    }
     // The home after the login road with the first visit's pop-ups (the notices,
     // then the offline panel) closed by the back key, as a player leaves them; null
     // and a failure when the home's requests stay unanswered or a pop-up stays.

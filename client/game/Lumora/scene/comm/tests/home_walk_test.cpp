@@ -77,14 +77,7 @@ namespace {
 class HomeWalkTest : public HomeScreenTest {
 protected:
     // Keeps the screen as screenshots/home/<name>.png and reads it back.
-    ScreenHarness::Shot shoot(const std::string& name) {
-        screen.setPixels(true);
-        screen.tick(2);
-        ScreenHarness::Shot shot = screen.shoot(name, "home");
-        EXPECT_TRUE(shot.ok()) << shot.problem;
-        screen.setPixels(false);
-        return shot;
-    }
+    ScreenHarness::Shot shoot(const std::string& name) { return keepShot(name, "home"); }
     // Back key: the home is on screen with nothing popped up, and the more
     // panel, when an entry closed it, done closing (0.2 s).
     void backHome() {
@@ -167,10 +160,16 @@ TEST_F(HomeWalkTest, EveryEntryOfTheHomeLandsSomewhereAndTheBackKeyReturns) {
     // The seven-day, login-gift, card and events icons (play's announcement is open).
     CCollectionWin* win = h->m_pCollectionWin;
     EXPECT_EQ(win->getCollectionNums(), 4);
+    bool shotCollection = false;
     auto tapIcon = [&](Component* icon) {
         if (!win->isVisible())
             tapSprite(h, 12);
         ASSERT_TRUE(win->isVisible());
+        if (!shotCollection) {
+            // Open over the home's buttons, the window's backing hides them.
+            shotCollection = true;
+            shoot("play-collection");
+        }
         ASSERT_TRUE(icon->isVisible());
         tapComponent(icon, win->getX() + win->m_pPage->getX(), win->getY() + win->m_pPage->getY());
     };

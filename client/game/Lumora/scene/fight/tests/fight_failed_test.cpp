@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "CAction.h"
+#include "CFightResultCommPanel.h"
+#include "CResultItems.h"
 #include "CSprite.h"
 #include "CharmUpdatePanel.h"
 #include "CScene.h"
@@ -14,6 +16,7 @@
 #include "EscortUpdatePanel.h"
 #include "List.h"
 #include "PlaceholderScene.h"
+#include "RollEnergyBar.h"
 #include "SceneManager.h"
 #include "SceneRegistry.h"
 #include "ScreenHarness.h"
@@ -462,6 +465,20 @@ TEST_F(FailedTest, WholeFightsEndInTheirResultPages) {
     // The drop cards overlap by 38 points of their bases' clear margin: each name stays readable.
     const screentest::ScreenHarness::Shot awardShot = runner.harness().shoot("pve_award_page", "fight");
     EXPECT_TRUE(awardShot.ok()) << awardShot.problem;
+    // The sect's prestige bar keeps clear of every fighter's portrait card.
+    RollEnergyBar* prestige = pve->m_pCommPanel->m_pPrestigeBar;
+    ASSERT_NE(prestige, nullptr);
+    const int barX = pve->m_pCommPanel->getX() + prestige->getX();
+    const int barY = pve->m_pCommPanel->getY() + prestige->getY();
+    for (CResultPetInfoItem* row : pve->m_vPetItems) {
+        CSprite* card = row->m_pFrameSprite;
+        ASSERT_NE(card, nullptr);
+        const int cardX = row->getX() + card->getX(), cardY = row->getY() + card->getY();
+        EXPECT_TRUE(barX + prestige->getWidth() <= cardX || cardX + card->getWidth() <= barX ||
+                    barY + prestige->getHeight() <= cardY || cardY + card->getHeight() <= barY)
+            << "the prestige bar at (" << barX << ", " << barY << ") covers the card at (" << cardX << ", " << cardY
+            << ")";
+    }
     NoticeRecorder notices;
     CABase* ok = pve->getScene()->GetSprite(1);
     runner.harness().tap(ok->getX() + 5, ok->getY() + 5);

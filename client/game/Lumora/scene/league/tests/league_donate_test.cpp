@@ -289,6 +289,11 @@ TEST_F(LeagueDonateTest, AMemberWhoJoinedTodayWaitsForMidnight) {
         EXPECT_EQ(owner->m_nOkDialogValue, DLG_NOTICE);
         EXPECT_EQ(owner->m_pOkDialog->getIntValue(0), EVENT_DIALOG_CONFIRM);
         EXPECT_LT(owner->getPopComponentIndexOf(panel), 0);
+        screen.setPixels(true);
+        screen.tick(2);
+        const ScreenHarness::Shot shot = screen.shoot("ok-dialog-joined-today", "league");
+        EXPECT_TRUE(shot.ok()) << shot.problem;
+        screen.setPixels(false);
         EXPECT_TRUE(idle());
         EXPECT_EQ(sent(CMD_DONATE), 0u);
     }

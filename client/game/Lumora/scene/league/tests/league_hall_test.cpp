@@ -534,6 +534,11 @@ TEST_F(LeagueHallSceneTest, LeavingDissolvingTheCountDownAndTheReplies) {
         ASSERT_NO_FATAL_FAILURE(tapHall(HallScene::kDissolveTag));
         EXPECT_EQ(text(confirm->m_pMessageText), "确认后帮派将在2026年3月16日10时解散") << "(joined)";
         EXPECT_EQ(confirm->getIntValue(0), HallScene::kModeDissolve);
+        screen.setPixels(true);
+        screen.tick(2);
+        const ScreenHarness::Shot shot = screen.shoot("hall-dissolve-confirm", "league");
+        EXPECT_TRUE(shot.ok()) << shot.problem;
+        screen.setPixels(false);
         screen.server()->scenario().queueReply(
             CMD_DISS_LEAGUE, standin::bareReply(CMD_DISS_LEAGUE, static_cast<int32_t>(kMarch + 59)).reply);
         hideToast();

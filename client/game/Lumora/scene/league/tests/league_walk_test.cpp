@@ -679,8 +679,10 @@ TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFoundingAndTheMainScene)
         ASSERT_NE(panel, nullptr);
         ASSERT_GE(r->getPopComponentIndexOf(panel), 0);
         EXPECT_EQ(panel->m_nType, ResourceDonatePanel::kTypeGold);
+        shootScreen("donate-vouchers");
         ASSERT_NO_FATAL_FAILURE(tapSprite(panel, ResourceDonatePanel::kStoneTabTag, panel->getX(), panel->getY()));
         screen.tick();
+        shootScreen("donate-stone");
         // Three packs, by the row's plus button twice.
         for (int i = 0; i < 2; ++i) {
             ASSERT_NO_FATAL_FAILURE(tapSprite(panel->m_pStoneRow, DonateResource::kPlusTag,

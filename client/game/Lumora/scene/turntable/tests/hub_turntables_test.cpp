@@ -6,6 +6,7 @@
 // detail pop-ups and the winners' message list. One started client per table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -29,6 +30,7 @@
 #include "EventMsg.h"
 #include "EventsHubTurntableFixtures.h"
 #include "ImageText.h"
+#include "gl_draw_tap.h"
 #include "List.h"
 #include "LoginMsg.h"
 #include "PonyRollPopPanel.h"
@@ -285,6 +287,22 @@ TEST_F(HubTurntables, TheWheelByItsRowAndRecord) {
              EXPECT_EQ(ScreenHarness::labelText(p->m_pCostText), "0");
              EXPECT_EQ(ScreenHarness::labelText(p->m_pDrawCountText),
                        std::to_string(INT32_MAX) + "/" + std::to_string(INT32_MAX));
+             // Far wider than their place, the digits show only inside it (a frame drawn whole, for its clips).
+             screen.setPixels(true);
+             screen.tick();
+             screen.setPixels(false);
+             CABase* place = p->getBaseInLayout(0, p->m_stLayout.drawCountElement);
+             ASSERT_NE(place, nullptr);
+             const int x = hub()->getX() + p->getX() + place->getX(), y = hub()->getY() + p->getY() + place->getY();
+             int digits = 0;
+             for (const DrawnItem& d : screen.drawnFrame()) {
+                 if (d.kind != DrawnItem::Picture || d.x < x || d.y < y || d.y >= y + place->getHeight())
+                     continue;
+                 ++digits;
+                 const int right = std::min(d.x + d.w, d.clip[0] + d.clip[2]);
+                 EXPECT_LE(right, x + place->getWidth()) << "a picture at (" << d.x << ", " << d.y << ")";
+             }
+             EXPECT_GT(digits, 0);
          }},
         {"no draws left: the buttons show frame 2 without their pressed look", [&] { charge.consumeDraws = 0; },
          [&](HubTurntableScene* p) {

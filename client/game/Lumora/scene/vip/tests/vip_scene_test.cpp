@@ -32,6 +32,7 @@
 #include "ScrollList.h"
 #include "SdkBridge.h"
 #include "ShopMsg.h"
+#include "StringItem.h"
 #include "StandinScenarioWriter.h"
 #include "StudioDialog.h"
 #include "VIPScene.h"
@@ -167,13 +168,21 @@ TEST_F(VipScene, OpeningTabsRequestsAndTexts) {
     }
     {
         SCOPED_TRACE("clicks on tags 4 and 2 choose the tabs with the same header frames as the parameters");
+        // Each tab's button that leads to the other lies right of the balances' labels.
+        const auto balancesClearOf = [&](CABase* button) {
+            ASSERT_TRUE(button->isVisible());
+            for (StringItem* balance : {vip()->m_pYuanBaoText, vip()->m_pYuanBaoExtraText})
+                EXPECT_LE(balance->getX() + balance->getWidth(), button->getX()) << balance->getString();
+        };
         tapTab(VIPScene::kVipTabTag);
         EXPECT_TRUE(vip()->m_pVipWin->isVisible());
         EXPECT_FALSE(vip()->m_pChargeWin->isVisible());
         EXPECT_EQ(vip()->m_pTabSprite->GetSubIndex(), VIPScene::kVipTabFrame);
+        balancesClearOf(vip()->m_pVipTabLayer);
         tapTab(VIPScene::kChargeTabTag);
         EXPECT_TRUE(vip()->m_pChargeWin->isVisible());
         EXPECT_EQ(vip()->m_pTabSprite->GetSubIndex(), VIPScene::kChargeTabFrame);
+        balancesClearOf(vip()->m_pChargeTabLayer);
     }
     {
         SCOPED_TRACE("arg 0 with page level 5: the privileges tab on level 5's page");
