@@ -124,6 +124,7 @@ void addPlayBeautyHallConf(ORVL::TConfData& conf) {
         row.name = b.name;
         row.quality = b.grade;
         row.listRank = b.rank;
+        row.chartText = "第" + std::to_string(b.rank) + "名";
         row.favourNeeded = kPlayHallFavour;
     }
     // The campaign's beauty, in the order too, reads the same favour maximum.

@@ -1,5 +1,6 @@
 #include "StandinChatScenario.h"
 
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -17,6 +18,8 @@ const uint32_t kCmdChatMsg = 101;
 const uint32_t kCmdPrivateChatSend = 245;
 const int32_t kChatTime = 1797436000;
 const int32_t kWeakerPower[2] = {5000, 3000};
+// The friends' VIP levels in list order: one and two digits, and one without.
+const char* const kFriendVip[4] = {"3", "12", "0", "7"};
 
 } // namespace StandinChatScenarioFile
 
@@ -36,6 +39,8 @@ std::vector<ORVL::THotDataInfo> playFriends() {
         hot.values[ORVL::HOT_DATA_FIGHT_SCORE] = std::to_string(kWeakerPower[i]);
         out.push_back(hot);
     }
+    for (size_t i = 0; i < out.size() && i < std::size(kFriendVip); ++i)
+        out[i].values[ORVL::HOT_DATA_VIP_LVL] = kFriendVip[i];
     return out;
 }
 

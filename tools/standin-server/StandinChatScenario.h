@@ -20,7 +20,8 @@ struct TConfData;
 
 namespace standin {
 
-// All of play's friends: the robbery board's kPlayRobberyFriendCount first, then two weaker.
+// All of play's friends: the robbery board's kPlayRobberyFriendCount first, then two weaker;
+// their VIP levels 3, 12, 0 and 7.
 const int kPlayFriendCount = kPlayRobberyFriendCount + 2;
 const char* const kPlayChatFriendUids[2] = {"10103", "10104"};
 const char* const kPlayChatFriendNick = "柳如烟"; // the third; the fourth has no nickname

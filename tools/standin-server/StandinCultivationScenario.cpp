@@ -68,6 +68,7 @@ void addPlayCultivationConf(ORVL::TConfData& conf, const std::vector<int32_t>& z
         ORVL::TSpeciesInfoCF row = base;
         row.id = g.id;
         row.name = g.name;
+        row.petName = g.name;
         row.recruitSouls = 30;
         conf.speciesInfos[g.id] = row;
     }

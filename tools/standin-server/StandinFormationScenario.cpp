@@ -110,6 +110,7 @@ void addPlayFormationConf(ORVL::TConfData& conf) {
         ORVL::TSpeciesInfoCF row = base;
         row.id = s.id;
         row.name = s.name;
+        row.petName = s.name;
         row.speciesType = s.type;
         row.sectId = kFormationSect;
         row.skillRates.clear();

@@ -1,7 +1,7 @@
 // What "play" holds and answers for play with friends and a friend's beauties:
 // the player's flirt state (3 of 10 points, demeanor 40, an injury long past),
 // the demeanor maximum 50 of "max_value_demeanor", one standing answer to a
-// friend's beauties (75: a conquered 1001, a met 1008 and a conquered 1002
+// friend's beauties (75: a conquered 1001, a met 1009 and a conquered 1002
 // already flirted today with every friend) and the demeanor reward (236, with
 // awards). Built into the standin-scenario tool and the tests only.
 #pragma once
@@ -29,7 +29,7 @@ const int32_t kPlayDemeanorMax = 50;
 // A day before play's server time: no injury.
 const int32_t kPlayLossAgo = 86400;
 const int16_t kPlayFriendConquered = 1001;
-const int16_t kPlayFriendMet = 1008;
+const int16_t kPlayFriendMet = 1009;
 const int16_t kPlayFriendFlirted = 1002;
 
 // "max_value_demeanor" in the shared and every zone's settings.

@@ -83,7 +83,7 @@ std::vector<ScenarioEntry> playMailReplies() {
                         mail(7622, kPlayMailGiftTemplate, "史婆婆", kPlayMailExpiredGift),
                         mail(7623, kPlayMailFriendTemplate, "阿绣", 0)};
     read.newMsgs = {mail(7631, kPlayMailGiftTemplate, "谢烟客", kPlayMailTakeableGift),
-                    mail(7632, kPlayMailGiftTemplate, "丁不三", kPlayMailHighLevelGift),
+                    mail(kPlayMailLongNickMsg, kPlayMailGiftTemplate, kPlayMailLongNick, kPlayMailHighLevelGift),
                     mail(7633, kPlayMailGiftTemplate, "丁不四", kPlayMailBagGift),
                     mail(7634, kPlayMailMessageTemplate, "贝海石", 0),
                     mail(7635, kPlayMailFriendTemplate, "石中玉", 0)};

@@ -1,8 +1,8 @@
 // What "play" holds and answers for the friend list's and the mail's read (94 of
 // count 70): old and new mail (messages, gift mails of which one is expired, one
-// asks a level above the player's and one holds a bag) and friend messages; and
-// the gift take (98) with code 0. Built into the standin-scenario tool and the
-// tests only, as the fixtures are test code.
+// asks a level above the player's and names a sender too long for its row, and
+// one holds a bag) and friend messages; and the gift take (98) with code 0. Built
+// into the standin-scenario tool and the tests only, as the fixtures are test code.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +32,9 @@ const int32_t kPlayMailBag = 3901;
 const int32_t kPlayMailHighLevel = 99;
 // The mail's message ids: old 7621 to 7623, new 7631 to 7635.
 const int32_t kPlayMailTakeableMsg = 7631;
+// The sender of the gift mail that asks a high level: a nickname longer than its row's title holds.
+const int32_t kPlayMailLongNickMsg = 7632;
+const char* const kPlayMailLongNick = "长乐帮帮主石破天的师父谢烟客的老朋友丁不三丁不四兄弟的师叔祖雪山派掌门白自在的徒孙";
 
 void addPlayMailConf(ORVL::TConfData& conf);
 std::vector<ScenarioEntry> playMailReplies();

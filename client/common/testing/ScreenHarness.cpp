@@ -940,6 +940,18 @@ std::vector<std::string> ScreenHarness::readabilityProblems() const {
     return screentest::readabilityProblems(m_vDrawn, controls, kWidth, kHeight, allowed);
 }
 
+std::vector<std::string> ScreenHarness::drawnTextsIn(int x, int y, int w, int h) const {
+    std::vector<std::string> texts;
+    for (const DrawnItem& item : m_vDrawn) {
+        if (item.kind != DrawnItem::Text || item.ink[2] == 0)
+            continue;
+        const int midX = item.ink[0] + item.ink[2] / 2, midY = item.ink[1] + item.ink[3] / 2;
+        if (midX >= x && midX < x + w && midY >= y && midY < y + h)
+            texts.push_back(item.text);
+    }
+    return texts;
+}
+
 int ScreenHarness::Shot::lightIn(int x, int y, int w, int h, int floor) const {
     int light = 0;
     for (int row = y; row < y + h; ++row) {

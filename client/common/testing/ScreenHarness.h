@@ -320,6 +320,9 @@ public:
     std::vector<std::string> readabilityProblems() const;
     // What the last frame drew, primitive by primitive (the platform's draw tap).
     const std::vector<DrawnItem>& drawnFrame() const { return m_vDrawn; }
+    // The texts of the last frame drawn (GBK; a caption baked into a picture as its
+    // words) whose ink's middle lies in the rectangle, in draw order.
+    std::vector<std::string> drawnTextsIn(int x, int y, int w, int h) const;
 
     // A rectangle a tap may aim at, in screen pixels, and what it is.
     struct Target {

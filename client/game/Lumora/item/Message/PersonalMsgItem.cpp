@@ -84,9 +84,14 @@ PersonalMsgItem::PersonalMsgItem(SceneBase* scene, eMsgType type, const ORVL::TT
     std::string timeText;
     msgTimeToStr(m_nSendTime, timeText);
 
-    m_pText = personalMsgItemLabel(*this, newNormalKeyString(panelLayoutBase(*this, kStudioScene, 0, kTextBase), text));
+    CABase* textPlace = panelLayoutBase(*this, kStudioScene, 0, kTextBase);
+    m_pText = personalMsgItemLabel(*this, newNormalKeyString(textPlace, text));
     m_pText->setSupportRichTxt(true);
-    m_pText->setString(text.c_str());
+    // A nickname of any length in the title keeps it within its place, clear of the rows below.
+    if (textPlace != nullptr)
+        setStringWithin(*m_pText, text, textPlace->getHeight());
+    else
+        m_pText->setString(text.c_str());
     if (type == MSG_TYPE_GIFT) {
         buildGift();
     } else if (type == MSG_TYPE_MESSAGE) {

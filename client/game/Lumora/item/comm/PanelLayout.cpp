@@ -1,6 +1,7 @@
 #include "PanelLayout.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "CAction.h"
@@ -92,6 +93,63 @@ std::string metaTag(int size, int64_t colour) {
 
 std::string metaTagTight(int size, int64_t colour) {
     return "[meta fontSize=\"" + std::to_string(size) + "\" fontColor=\"" + std::to_string(colour) + "\"/]";
+}
+
+std::string richWithDefaults(const std::string& text, int size, int64_t colour) {
+    static const std::string kOpen = "[meta ";
+    static const std::string kClose = "/]";
+    if (text.empty())
+        return text;
+    const std::string colourAttribute = " fontColor=\"" + std::to_string(colour) + "\"";
+    const std::string sizeAttribute = " fontSize=\"" + std::to_string(size) + "\"";
+    std::string out;
+    const size_t first = text.find(kOpen);
+    if (first != 0 || text.find(kClose, kOpen.size()) == std::string::npos)
+        out = metaTag(size, colour);
+    size_t from = 0;
+    for (size_t at = first; at != std::string::npos; at = text.find(kOpen, from)) {
+        const size_t end = text.find(kClose, at + kOpen.size());
+        if (end == std::string::npos)
+            break;
+        std::string tag = text.substr(at, end - at);
+        // An attribute counts wherever its name stands in the tag, as the label reads it.
+        if (tag.find("fontColor") == std::string::npos)
+            tag += colourAttribute;
+        if (tag.find("fontSize") == std::string::npos)
+            tag += sizeAttribute;
+        if (tag.back() != ' ')
+            tag += ' ';
+        out.append(text, from, at - from);
+        out += tag + kClose;
+        from = end + kClose.size();
+    }
+    out.append(text, from, std::string::npos);
+    return out;
+}
+
+void setStringWithin(StringItem& label, const std::string& text, int maxHeight) {
+    label.setString(text.c_str());
+    if (label.getHeight() <= maxHeight)
+        return;
+    // Where each shown character of the text ends; a tag is no character.
+    std::vector<size_t> ends;
+    for (size_t i = 0; i < text.size();) {
+        const size_t close = text.compare(i, 6, "[meta ") == 0 ? text.find("/]", i) : std::string::npos;
+        if (close != std::string::npos) {
+            i = close + 2;
+            continue;
+        }
+        i += static_cast<unsigned char>(text[i]) >= 0x80 && i + 1 < text.size() ? 2 : 1;
+        ends.push_back(i);
+    }
+    const std::string mark = "…";
+    size_t low = 0, high = ends.size(); // the start of low characters fits; that of high does not
+    while (high - low > 1) {
+        const size_t mid = (low + high) / 2;
+        label.setString((text.substr(0, ends[mid - 1]) + mark).c_str());
+        (label.getHeight() <= maxHeight ? low : high) = mid;
+    }
+    label.setString((text.substr(0, low == 0 ? 0 : ends[low - 1]) + mark).c_str());
 }
 
 namespace {

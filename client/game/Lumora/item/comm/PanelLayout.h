@@ -48,6 +48,13 @@ std::string metaTag(int size, int64_t colour);
 // The same tag closed by "/]" right after the colour.
 std::string metaTagTight(int size, int64_t colour);
 inline int64_t unsignedColour(int32_t argb) { return static_cast<int64_t>(static_cast<uint32_t>(argb)); }
+// A rich text whose every run names a size and a colour: the text before its first
+// tag gets a tag of these, and each tag naming neither gets the one it lacks. A
+// rich label's runs take a new label's defaults, not the label's own look.
+std::string richWithDefaults(const std::string& text, int size, int64_t colour);
+// Sets the text, wrapped to the label's width; one whose lines are taller than
+// maxHeight is cut to its longest start that fits followed by "…" (tags kept whole).
+void setStringWithin(StringItem& label, const std::string& text, int maxHeight);
 
 // A caption or value label on the element (empty bounds when it is missing), its
 // colour and font height set (kFactory keeps the factory's), appended to window.

@@ -73,7 +73,7 @@ LeagueApointmentPanel::LeagueApointmentPanel(SceneBase* scene) : CommonPopPanel(
     m_pPositionText = apointmentText(*this, 9, "0", false);
 
     for (int i = 0; i < kOptionCount; ++i) {
-        CSprite* option = copyProjectSprite(getProject(), kOptionObject);
+        CSprite* option = copyProjectSprite(getProject(), kOptionObjects[i]);
         m_vOptionSprites.push_back(option);
         if (option == nullptr)
             continue;

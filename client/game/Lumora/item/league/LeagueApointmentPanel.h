@@ -28,9 +28,10 @@ public:
     static constexpr int kCloseTag = 1;
     static constexpr int kConfirmTag = 2;
     static constexpr int kPortraitTag = 4;
-    // The check-box picture each option copies.
-    static constexpr int kOptionObject = 1208;
     static constexpr int kOptionCount = 5;
+    // Each option's own toggle picture, its office's word off (frame 0) and chosen
+    // (frame 1), in option order.
+    static constexpr int kOptionObjects[kOptionCount] = {1209, 1210, 1211, 1212, 1213};
 
     explicit LeagueApointmentPanel(SceneBase* scene);
     ~LeagueApointmentPanel() override;

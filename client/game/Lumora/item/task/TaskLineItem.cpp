@@ -136,7 +136,11 @@ void TaskLineItem::setData(const ORVL::TTaskDetail& detail, int tab, bool first)
         m_pAwardLabel->setVisible(true);
         m_pNameText->setString(m_stTaskCF.name.c_str());
         placeOn(m_pNameText, kNameBase);
-        m_pText->setRichString(m_stTaskCF.description.c_str(), 0, true);
+        // The description's runs read in the row's own white at its size, not a new label's black.
+        m_pText->setRichString(
+            richWithDefaults(m_stTaskCF.description, kTextFontHeight, unsignedColour(static_cast<int32_t>(k::kWhite)))
+                .c_str(),
+            0, true);
         placeOn(m_pText, kTextBase);
         placeOn(m_pBar, kBarBase);
     } else {

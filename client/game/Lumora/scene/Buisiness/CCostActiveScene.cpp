@@ -35,7 +35,7 @@
 namespace tessel {
 
 namespace ccostactivescene {
-const int32_t kChargeKind = 1;
+const int32_t kChargeKind = 1, kConsumeKind = 2;
 const int kBadgeCharge = 1, kBadgeConsume = 0;
 const int32_t kMsgCount = 100;
 const int32_t kDay = 86400;
@@ -48,7 +48,8 @@ StringItem* keep(SceneBase& page, StringItem* label) {
 }
 } // namespace ccostactivescene
 
-CCostActiveScene::CCostActiveScene(SceneBase* owner, CProject* project) : SceneBase(nullptr), m_pOwner(owner) {
+CCostActiveScene::CCostActiveScene(SceneBase* owner, CProject* project, int32_t tab)
+    : SceneBase(nullptr), m_pOwner(owner), m_nTab(tab) {
     namespace k = ccostactivescene;
     setProject(project);
     loadMapScene(kStudioScene, true);
@@ -129,6 +130,11 @@ void CCostActiveScene::loadMsgCallBack(float) {
     m_pProtocolTransfer->addTask(m_pOwner, body, CMD_LOAD_WORLD_MSG, false, false);
 }
 
+bool CCostActiveScene::showsCharge(int32_t kind) const {
+    namespace k = ccostactivescene;
+    return kind == k::kChargeKind || (kind != k::kConsumeKind && m_nTab == kChargeTab);
+}
+
 void CCostActiveScene::refresh() {
     namespace k = ccostactivescene;
     clearRows();
@@ -144,7 +150,7 @@ void CCostActiveScene::refresh() {
     if (shown != nullptr) {
         m_nEndTime = shown->periodEnd;
         if (m_pKindBadge != nullptr)
-            m_pKindBadge->SetSubIndex(shown->activeType == k::kChargeKind ? k::kBadgeCharge : k::kBadgeConsume);
+            m_pKindBadge->SetSubIndex(showsCharge(shown->activeType) ? k::kBadgeCharge : k::kBadgeConsume);
         tm begin = timeToStr(shown->periodStart);
         tm end = timeToStr(shown->periodEnd);
         begin.tm_mon -= 1;

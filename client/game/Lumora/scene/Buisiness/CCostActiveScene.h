@@ -39,8 +39,12 @@ public:
     static constexpr int kAwardTitle = 5;
     static constexpr int kRulesTextId = 2;
     static constexpr uint32_t kGreen = 0xFF00FF00;
+    // The hub's indices of the two tabs.
+    static constexpr int32_t kChargeTab = 1, kConsumeTab = 2;
 
-    CCostActiveScene(SceneBase* owner, CProject* project);
+    // tab: the hub's index the page stands for; an event of kind 3, both charge and
+    // consume, shows that tab's look.
+    CCostActiveScene(SceneBase* owner, CProject* project, int32_t tab = kConsumeTab);
     ~CCostActiveScene() override;
 
     void handle(float dt) override;
@@ -78,8 +82,12 @@ public:
     CCommAwardPanel* m_pAwardPanel = nullptr;
     CSymposiumRegPanel* m_pRulesPanel = nullptr;
     int32_t m_nClaimPacketId = 0;
+    int32_t m_nTab = kConsumeTab;
 
 private:
+    // The charge look for a charge event (kind 1), the consume look for a consume
+    // event (kind 2), else the look of the page's tab.
+    bool showsCharge(int32_t kind) const;
     void clearRows();
     void clearMsgs();
     void showAwards();

@@ -1,11 +1,13 @@
 #include "CWonderfulAnnounceScene.h"
 
 #include <cstdint>
+#include <string>
 
 #include "CABase.h"
 #include "CommData.h"
 #include "ConfigManager.h"
 #include "PanelLayout.h"
+#include "StringItem.h"
 #include "TextItem.h"
 #include "app_os.h"
 
@@ -24,6 +26,7 @@ CWonderfulAnnounceScene::~CWonderfulAnnounceScene() {
 
 void CWonderfulAnnounceScene::init() {
     m_pText = new TextItem();
+    m_pText->setTxtColor(static_cast<int>(kTextColour));
     if (CABase* area = panelLayoutBase(*this, kStudioScene, 0, kTextBase)) {
         m_pText->setPosition(area->getX(), area->getY());
         m_pText->setSize(area->getWidth(), area->getHeight());
@@ -48,7 +51,12 @@ void CWonderfulAnnounceScene::refresh() {
     for (const ORVL::TScrollMsgCF& row : m_pCommData->m_stConfData.scrollMsgs) {
         if (static_cast<int64_t>(row.startTime) < now && now < static_cast<int64_t>(row.endTime) &&
             (row.showMode == 2 || row.showMode == 3)) {
-            m_pText->setString(row.content.c_str(), true);
+            // A text of two tags or more is laid out as runs, which take a new label's look, not the page's.
+            const char* content = row.content.c_str();
+            const bool runs =
+                StringItem::haveMeta(content, 0) && StringItem::haveMeta(content, StringItem::indexOf(content, "[meta ", 0) + 1);
+            const std::string shown = runs ? richWithDefaults(row.content, m_pText->m_nFontHeight, kTextColour) : row.content;
+            m_pText->setString(shown.c_str(), true);
             return;
         }
     }

@@ -4,6 +4,8 @@
 // the player opens the page. Main thread only.
 #pragma once
 
+#include <cstdint>
+
 #include "SceneBase.h"
 
 namespace tessel {
@@ -15,6 +17,8 @@ public:
     static const int kStudioScene = 485;
     static const int kTextBase = 4; // layout 0
     static constexpr const char* kSeenKey = "activeAnnounce";
+    // The text's colour on the page's dark panel; a run of the announcement without one takes it.
+    static constexpr uint32_t kTextColour = 0xFFFFFFFFu;
 
     CWonderfulAnnounceScene(SceneBase* hub, CProject* project);
     ~CWonderfulAnnounceScene() override;

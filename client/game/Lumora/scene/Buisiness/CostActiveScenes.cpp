@@ -9,9 +9,12 @@
 
 namespace tessel {
 
+static_assert(CCostActiveScene::kChargeTab == SUB_CHARGE_GIFT && CCostActiveScene::kConsumeTab == SUB_CONSUME_GIFT,
+              "the page's tabs are the hub's indices");
+
 namespace costactivescenes {
-SceneBase* makeCostActive(SceneBase* hub, CProject* project, int32_t) {
-    return new CCostActiveScene(hub, project);
+SceneBase* makeCostActive(SceneBase* hub, CProject* project, int32_t index) {
+    return new CCostActiveScene(hub, project, index);
 }
 bool costTip(int32_t) {
     return CCostActiveScene::checkCostNeedTip();

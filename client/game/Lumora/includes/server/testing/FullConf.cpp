@@ -3,6 +3,8 @@
 // GBK, one text past 255 bytes) so that encoding every form is exercised.
 #include "ConfBuilder.h"
 
+#include <string>
+
 #include "ConfDefs.h"
 
 namespace tessel {
@@ -613,8 +615,8 @@ TConfData fullConfData(int scale) {
         beauty.favourNeeded = 1000;
         beauty.recruitBonus = 5;
         beauty.fateGenerals = {k};
-        beauty.chartText = "chart";
         beauty.listRank = 7;
+        beauty.chartText = "第" + std::to_string(beauty.listRank) + "名";
         beauty.param21 = 21;
         c.beauties[beauty.id] = beauty;
 

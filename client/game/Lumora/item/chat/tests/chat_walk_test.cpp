@@ -123,6 +123,17 @@ TEST_F(ChatWalkTest, TheChatRoomItsTabsThePopUpAndThePickerOnPlay) {
         EXPECT_EQ(room->m_pPrivateList->getList().size(), data()->m_vPrivateMsgs.size());
     }
     {
+        SCOPED_TRACE("the recent partners: play's two stacked over the button on its backdrop, kept as a picture");
+        ASSERT_NO_FATAL_FAILURE(tapComponent(room->m_pRecentBtn, room->getX(), room->getY()));
+        ASSERT_TRUE(room->m_bRecentOpen);
+        ASSERT_EQ(room->m_vRecentRows.size(), data()->m_vPrivateChatPartners.size());
+        EXPECT_EQ(room->m_pRecentBtn->GetSubIndex(), static_cast<int>(data()->m_vPrivateChatPartners.size()));
+        shoot("private-recent-partners");
+        ASSERT_NO_FATAL_FAILURE(tapComponent(room->m_pRecentBtn, room->getX(), room->getY()));
+        EXPECT_FALSE(room->m_bRecentOpen) << "the button's second tap closes the list";
+        EXPECT_TRUE(room->m_vRecentRows.empty());
+    }
+    {
         SCOPED_TRACE("the picker: play's four friends and 添加好友; a portrait makes the partner");
         ASSERT_NO_FATAL_FAILURE(tapComponent(room->m_pPickFriendBtn, room->getX(), room->getY()));
         SelectPrivateChatFriendPanel* picker = room->m_pFriendPicker;

@@ -5,6 +5,8 @@
 
 #include <climits>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "CWonderfulAnnounceScene.h"
 #include "ConfigManager.h"
@@ -136,6 +138,31 @@ TEST_F(Announcement, RowsGiveTheTabTheDotAndTheTextAndTheZoneIsMarkedOnce) {
         EXPECT_EQ(h->m_pCurSubScene, p);
         // Without a row to show the page keeps what it showed before.
         EXPECT_EQ(text(p), row.shown);
+    }
+    {
+        SCOPED_TRACE("the text in the page's white on its dark panel; a two-tag text's runs too, unless they name theirs");
+        const uint32_t white = CWonderfulAnnounceScene::kTextColour, red = 0xFFFF0000u;
+        const std::string twoTags = "本周[meta fontColor=\"4294901760\" /]活动[meta fontSize=\"18\" /]火热";
+        struct Case {
+            const char* what;
+            std::string content;
+            std::vector<ScreenHarness::TextRun> runs;
+        };
+        CBuisinessScene* h = showHubAt(3);
+        const int size = announcePage(h)->m_pText->m_nFontHeight;
+        const Case cases[] = {
+            {"plain", "丙公告", {{"丙公告", size, white, 1}}},
+            {"two tags", twoTags, {{"本周", size, white, 1}, {"活动", size, red, 1}, {"火热", 18, white, 1}}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            rows({{2, c.content.c_str()}});
+            h = showHubAt(3);
+            h = showHubAt(0);
+            CWonderfulAnnounceScene* p = announcePage(h);
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(ScreenHarness::textRuns(p->m_pText->m_pLabel), c.runs);
+        }
     }
     {
         SCOPED_TRACE("past INT32_MAX the page's 64-bit clock leaves the row behind");

@@ -279,8 +279,14 @@ TEST_F(ChainScreens, EachKindShowsItsCellsTextsAndButtonsAndRefreshesOnItsReply)
         EXPECT_EQ(p->m_vAwardItems[0]->m_stItemInfo.itemId, Fx::kGeneralItem);
         EXPECT_EQ(text(p->m_pProgressLabel), row.progress);
         EXPECT_EQ(ScreenHarness::labelText(p->m_pTargetLabel), row.target);
-        if (row.kind == 4)
+        if (row.kind == 4) {
             EXPECT_EQ(text(p->m_pGiftNameLabel), "风流礼包");
+            screen.setPixels(true);
+            screen.tick(2);
+            const auto shot = screen.shoot("chain_fengliu_page", "events");
+            screen.setPixels(false);
+            EXPECT_TRUE(shot.ok()) << shot.problem;
+        }
         EXPECT_EQ(claimFrame(p), ChainActivePage::kClaimNotYet) << "not reached";
         if (row.kind == 5) {
             EXPECT_FALSE(sprite(p, row.claim)->isVisible()) << "not reached: the shop button instead";

@@ -182,7 +182,9 @@ TEST_F(CostActive, TheFirstEventAheadIsShownWithItsPeriodSumIngotsAndTiers) {
     } cases[] = {
         {"charge event, its own sum", 1, SUB_CHARGE_GIFT, true, false, 1, "600"},
         {"consume event, another event's sum", 2, SUB_CONSUME_GIFT, false, false, 0, "0"},
-        {"kind 3: both tabs, consume look", 3, SUB_CHARGE_GIFT, true, false, 0, "600"},
+        {"kind 3: both tabs, the charge tab's look", 3, SUB_CHARGE_GIFT, true, false, 1, "600"},
+        {"kind 3: both tabs, the consume tab's look", 3, SUB_CONSUME_GIFT, true, false, 0, "600"},
+        {"another kind on the charge tab: its look", 0, SUB_CHARGE_GIFT, true, false, 1, "600"},
         {"not begun, its end ahead: shown first", 1, SUB_CHARGE_GIFT, true, true, 1, "600"},
     };
     for (const auto& c : cases) {

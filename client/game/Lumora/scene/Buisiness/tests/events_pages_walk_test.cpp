@@ -218,6 +218,13 @@ TEST_F(EventsPagesWalkTest, OnPlayThePagesBuyTakeAndClaimAndTheGiveButtonShowsTh
         screen.tick(2);
         EXPECT_FALSE(events->hasPopComponent(cost->m_pAwardPanel));
         ASSERT_EQ(hub(), events);
+        // Play's event counts charge and consume alike: the charge tab's page reads 充值.
+        EXPECT_EQ(cost->m_pKindBadge->GetSubIndex(), 1);
+        screen.setPixels(true);
+        screen.tick(2);
+        const ScreenHarness::Shot shot = screen.shoot("charge-gifts", "events");
+        EXPECT_TRUE(shot.ok()) << shot.problem;
+        screen.setPixels(false);
     }
     {
         SCOPED_TRACE("the boxing page: the reached step claimed (280), the hub's award panel");

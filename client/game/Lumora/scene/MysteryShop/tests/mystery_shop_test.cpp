@@ -532,6 +532,18 @@ TEST_F(MysteryShopTest, CellsPurchasesAndDetails) {
         EXPECT_EQ(s->m_pGoodsList->m_nViewPortY, 0);
     }
     {
+        SCOPED_TRACE("the tip at its full opacity, its words inside its bubble");
+        ASSERT_TRUE(screen.tickWithin(1000, [&] { return s->m_pTip->getAlpha() == 1.0f; }));
+        screen.setPixels(true);
+        screen.tick();
+        // The shopkeeper's bubble floats over the first goods until it fades.
+        screen.allowCovered("还魂丹");
+        screen.allowCovered("x2");
+        const ScreenHarness::Shot shot = screen.shoot("mystery-shop-tip", "shop");
+        EXPECT_TRUE(shot.ok()) << shot.problem;
+        screen.setPixels(false);
+    }
+    {
         SCOPED_TRACE("the screenshot of the goods, the tip faded out");
         ASSERT_TRUE(screen.tickWithin(4000, [&] { return s->m_pTip->getAlpha() == 0.0f; }));
         screen.setPixels(true);

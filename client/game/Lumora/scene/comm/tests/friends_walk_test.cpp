@@ -30,6 +30,7 @@
 #include "fight_to_result_ok.h"
 #include "FriendPlayScene.h"
 #include "HouseItem.h"
+#include "ImageText.h"
 #include "PetMainScene.h"
 #include "StandinFriendPlayScenario.h"
 #include "BeautyMsg.h"
@@ -41,6 +42,7 @@
 #include "FriendRandomScene.h"
 #include "FriendRequesterScene.h"
 #include "List.h"
+#include "PanelLayout.h"
 #include "PersonalMsg.h"
 #include "PersonalMsgItem.h"
 #include "ScrollList.h"
@@ -287,6 +289,20 @@ TEST_F(FriendsWalkTest, TheFriendListAndTheMailOnPlay) {
         EXPECT_TRUE(friends->m_pMsgIcon->isVisible());
         EXPECT_STREQ(friends->m_pMsgCountText->getString(), "1") << "play's one new friend message";
         shoot("friend-list");
+        // Each card's VIP digits read its level; a level of 0 shows none.
+        for (Component* c : friends->m_pFriendList->getList()) {
+            auto* card = static_cast<FriendItem*>(c);
+            const std::string vip = CommData::getHotDataValue(card->m_stHotData, ORVL::HOT_DATA_VIP_LVL, "0");
+            ImageText* digits = card->m_pVipDigits;
+            ASSERT_NE(digits, nullptr);
+            std::string drawn;
+            for (const std::string& glyph : screen.drawnTextsIn(
+                     friends->m_pFriendList->getX() + card->getX() + digits->getX(),
+                     friends->m_pFriendList->getY() + card->getY() + digits->getY(), digits->getWidth(),
+                     digits->getHeight()))
+                drawn += glyph;
+            EXPECT_EQ(drawn, vip == "0" ? "" : vip) << vip;
+        }
 
         // A card's team button: the friend's team asked (60) or the cached one shown.
         Component* card = friends->m_pFriendList->getList().at(0);
@@ -347,6 +363,11 @@ TEST_F(FriendsWalkTest, TheFriendListAndTheMailOnPlay) {
             ids.push_back(tile->getIntValue(0));
         EXPECT_EQ(ids, (std::vector<int>{standin::kPlayFriendConquered, standin::kPlayFriendFlirted,
                                          standin::kPlayFriendMet}));
+        // Every one of her beauties is one play configures: each tile names her.
+        for (HouseItem* tile : houses->m_vHouseItems) {
+            ASSERT_NE(tile->m_pNameText, nullptr) << tile->getIntValue(0);
+            EXPECT_NE(ScreenHarness::labelText(tile->m_pNameText), "") << tile->getIntValue(0);
+        }
         EXPECT_TRUE(houses->m_pTopBar->m_pAddButton->isVisible()) << "not a friend";
         EXPECT_FALSE(houses->m_pTopBar->m_pPointsText->isVisible());
         shoot("houses", "friend-beauties");
@@ -460,6 +481,18 @@ TEST_F(FriendsWalkTest, TheFriendListAndTheMailOnPlay) {
         screen.tick();
         screen.allowCut("领取");
         shoot("mail-gifts");
+        // The very long sender's title keeps to its place, cut with its mark.
+        PersonalMsgItem* longNick = nullptr;
+        for (Component* c : mail->m_pGiftList->getList())
+            if (static_cast<PersonalMsgItem*>(c)->m_nMsgId == standin::kPlayMailLongNickMsg)
+                longNick = static_cast<PersonalMsgItem*>(c);
+        ASSERT_NE(longNick, nullptr);
+        CABase* place = panelLayoutBase(*longNick, PersonalMsgItem::kStudioScene, 0, PersonalMsgItem::kTextBase);
+        ASSERT_NE(place, nullptr);
+        EXPECT_LE(longNick->m_pText->getY() + longNick->m_pText->getHeight(), place->getY() + place->getHeight());
+        const std::string title = ScreenHarness::labelText(longNick->m_pText);
+        EXPECT_EQ(title.substr(0, 6), std::string(standin::kPlayMailLongNick).substr(0, 6));
+        EXPECT_EQ(title.substr(title.size() - std::string("…").size()), "…");
         ASSERT_NO_FATAL_FAILURE(backHome());
     }
     EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";

@@ -458,6 +458,11 @@ TEST_F(ResultTest, AwardPagesSlideInSortAwardsAndNameTheirSect) {
     EXPECT_EQ(love->m_pCommPanel->getScene()->GetSprite(0)->GetSubIndex(), RESULT_TYPE_LOVE);
     EXPECT_EQ(shown(love->m_pResultItem->m_pLoveNum), "+30");
     EXPECT_NE(love->m_pPortrait->GetAction(0), nullptr);
+    runner.harness().setPixels(true);
+    runFor(1.0f); // the portrait's slide-in, then the row
+    const screentest::ScreenHarness::Shot loveShot = runner.harness().shoot("beauty_award_page", "fight");
+    EXPECT_TRUE(loveShot.ok()) << loveShot.problem;
+    runner.harness().setPixels(false);
     // A beauty id at either end of the range has no portrait.
     for (int32_t beauty : {INT32_MIN, INT32_MAX}) {
         love =

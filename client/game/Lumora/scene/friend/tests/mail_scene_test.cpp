@@ -209,10 +209,11 @@ TEST_F(MailScene, OpeningTheTabsTheReadRepliesAndLeaving) {
         const struct {
             int32_t id;
             std::string name, shown;
+            int lines; // the escaped tag is wider than the title's place
         } rows[] = {
-            {7321, "[meta fontSize=\"99\" /]大", "[meta fontSize=&quot;99&quot; /]大给你留言"},
-            {7322, "小\\n王", "小\\n王给你留言"},
-            {7323, "a\nb\001c", "a<br/>bc给你留言"},
+            {7321, "[meta fontSize=\"99\" /]大", "[meta fontSize=&quot;99&quot; /]大给你留言", 2},
+            {7322, "小\\n王", "小\\n王给你留言", 1},
+            {7323, "a\nb\001c", "a<br/>bc给你留言", 1},
         };
         data->m_vMsgRecordsByKind[0].clear();
         for (const auto& r : rows)
@@ -224,7 +225,7 @@ TEST_F(MailScene, OpeningTheTabsTheReadRepliesAndLeaving) {
             SCOPED_TRACE(r.name);
             PersonalMsgItem* item = row(s->m_pMsgList, r.id);
             ASSERT_NE(item, nullptr);
-            const std::vector<ScreenHarness::TextRun> want{{r.shown, 18, 0xFFFFED9Bu, 1}};
+            const std::vector<ScreenHarness::TextRun> want{{r.shown, 18, 0xFFFFED9Bu, r.lines}};
             EXPECT_EQ(ScreenHarness::textRuns(item->m_pText), want);
         }
     }

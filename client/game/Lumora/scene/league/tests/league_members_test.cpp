@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <vector>
 
 #include "ApplyListItem.h"
 #include "ApplyManagerScene.h"
@@ -807,7 +808,10 @@ TEST_F(LeagueMembersScene, WithoutTheirLayoutsAndPicturesTheScreensDrawWhatTheyH
                     layer.elements.clear();
                     layer.placements.clear();
                 }
-        for (size_t id : {935u, 1208u})
+        std::vector<size_t> pictures = {935u};
+        for (int id : LeagueApointmentPanel::kOptionObjects)
+            pictures.push_back(static_cast<size_t>(id));
+        for (size_t id : pictures)
             if (project.sprites.size() > id)
                 project.sprites[id].actions.clear();
     };

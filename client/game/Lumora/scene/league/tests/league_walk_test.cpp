@@ -463,15 +463,33 @@ TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFoundingAndTheMainScene)
             if (p.position == LEAGUE_POS_MEMBER)
                 plain.push_back(p.uid);
         ASSERT_GE(plain.size(), 2u);
+        // The panel kept as a picture; each option's toggle reads its own office, none the tournament's stake.
+        auto shootOptions = [&](LeagueApointmentPanel* panel) {
+            // The member's portrait stands in its frame, over the frame's placeholder word.
+            screen.allowOverlap("头像", "头像2");
+            screen.allowCovered("头像");
+            shootScreen("appointment");
+            const char* const offices[LeagueApointmentPanel::kOptionCount] = {"副帮主", "护法", "长老", "精英", "帮众"};
+            for (int i = 0; i < LeagueApointmentPanel::kOptionCount; ++i) {
+                CSprite* option = panel->m_vOptionSprites.at(static_cast<size_t>(i));
+                const std::vector<std::string> drawn = screen.drawnTextsIn(panel->getX() + option->getX(),
+                                                                           panel->getY() + option->getY(),
+                                                                           option->getWidth(), option->getHeight());
+                EXPECT_NE(std::find(drawn.begin(), drawn.end(), offices[i]), drawn.end()) << i;
+                EXPECT_EQ(std::find(drawn.begin(), drawn.end(), "押注"), drawn.end()) << i;
+            }
+        };
         // A member's row, its appointment panel, an office picked and confirmed: the
         // request names the member and the office, and the toast says it was done.
-        auto appoint = [&](const std::string& uid, size_t office, int32_t position) {
+        auto appoint = [&](const std::string& uid, size_t office, int32_t position, bool shot) {
             const size_t sent = requestsOf(CMD_APPOINTMENT).size();
             ASSERT_NO_FATAL_FAILURE(tapMemberRow(s, uid, LeagueMemItem::kAppointTag));
             LeagueApointmentPanel* panel = s->m_pApointmentPanel;
             ASSERT_GE(s->getPopComponentIndexOf(panel), 0);
             ASSERT_TRUE(screen.tapComponent(panel->m_vOptionSprites.at(office), panel->getX(), panel->getY()));
             screen.tick();
+            if (shot)
+                ASSERT_NO_FATAL_FAILURE(shootOptions(panel));
             tap(panel, LeagueApointmentPanel::kConfirmTag);
             ASSERT_TRUE(settle());
             ASSERT_EQ(requestsOf(CMD_APPOINTMENT).size(), sent + 1) << toastText();
@@ -480,10 +498,10 @@ TEST_F(LeagueWalkTest, LeagueListWalkOnPlayFromTheHomeToFoundingAndTheMainScene)
             EXPECT_EQ(in.position, position);
             EXPECT_EQ(toastText(), "任命成功");
         };
-        ASSERT_NO_FATAL_FAILURE(appoint(plain[0], 3, LEAGUE_POS_ELITE));
+        ASSERT_NO_FATAL_FAILURE(appoint(plain[0], 3, LEAGUE_POS_ELITE, true));
         // Another member to another office: play answers the office chosen for the member chosen.
         ASSERT_GE(plain.size(), 3u);
-        ASSERT_NO_FATAL_FAILURE(appoint(plain[2], 2, LEAGUE_POS_ELDER));
+        ASSERT_NO_FATAL_FAILURE(appoint(plain[2], 2, LEAGUE_POS_ELDER, false));
         EXPECT_EQ(ScreenHarness::labelText(memberRow(s, plain[2])->m_pPositionText), "长老");
         EXPECT_EQ(ScreenHarness::labelText(memberRow(s, plain[0])->m_pPositionText), "精英") << "the first kept";
         ASSERT_NO_FATAL_FAILURE(tapMemberRow(s, plain[1], LeagueMemItem::kKickTag));

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <climits>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "CAction.h"
 #include "CItemNoNameComponent.h"
@@ -517,6 +519,35 @@ TEST_F(TaskCentreRow, TimeTextsAmountsTilesAndDefaults) {
         EXPECT_TRUE(shown(row, TaskLineItem::kIcon1Tag)) << "the icon stays on tabs 1 and 2";
         EXPECT_TRUE(row->m_pAmount2Text->isVisible());
     }
+    {
+        SCOPED_TRACE("the description's runs in the row's white at its size; a run's own tag kept");
+        ASSERT_NO_FATAL_FAILURE(tapTab(s, 1));
+        TaskLineItem* row = rowOf(s, 101);
+        ASSERT_NE(row, nullptr);
+        const uint32_t white = 0xFFFFFFFFu, red = 0xFFFF0000u;
+        using Run = ScreenHarness::TextRun;
+        struct Case {
+            const char* what;
+            std::string description;
+            std::vector<Run> runs;
+        };
+        const Case cases[] = {
+            {"plain", "每日闯关说明", {{"每日闯关说明", 16, white, 1}}},
+            {"a plain run, then a tagged one", "闯关" + run(18, red) + "三次",
+             {{"闯关", 16, white, 1}, {"三次", 18, red, 1}}},
+            {"a tag naming its size alone", "[meta fontSize=\"18\" /]闯关", {{"闯关", 18, white, 1}}},
+            {"a tag naming its colour alone, after a plain run", "闯关[meta fontColor=\"4294901760\"/]三次",
+             {{"闯关", 16, white, 1}, {"三次", 16, red, 1}}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            ORVL::TTaskBasicInfoCF def = row->m_stTaskCF;
+            def.description = c.description;
+            data->m_stConfData = ConfBuilder(data->m_stConfData).put(&ORVL::TConfData::taskBasicInfos, 101, def).build();
+            row->setData(row->m_stDetail, 1, false);
+            EXPECT_EQ(ScreenHarness::textRuns(row->m_pText), c.runs);
+        }
+    }
     ASSERT_NO_FATAL_FAILURE(tapTab(s, 3));
     {
         SCOPED_TRACE("tab 3: three tiles of the packet of five, the claim frames by status");
@@ -529,6 +560,12 @@ TEST_F(TaskCentreRow, TimeTextsAmountsTilesAndDefaults) {
             EXPECT_EQ(row->m_vIcons[i]->getY(), y - 8) << i;
             EXPECT_EQ(row->m_vIcons[i]->getWidth(), 100) << i;
             EXPECT_FLOAT_EQ(row->m_vIcons[i]->getScaleX(), 0.9f) << i;
+            // The tile's count stands inside the row: the next row is drawn over what passes it.
+            CItemNoNameComponent* tile = row->m_vIcons[i];
+            const float scale = tile->getScaleX();
+            EXPECT_LE(tile->getY() + scale * (tile->m_pCountText->getY() + tile->m_pCountText->getHeight()),
+                      static_cast<float>(row->getHeight()))
+                << i;
         }
         EXPECT_FALSE(shown(row, TaskLineItem::kIcon1Tag));
         EXPECT_FALSE(row->m_pAwardLabel->isVisible());

@@ -96,6 +96,7 @@ TEST_F(TaskWalkTest, TaskCentreAndAchievementsOnPlayFromTheHomeAndBack) {
         EXPECT_EQ(s->m_nCurTab, TASK_KIND_LIMITED);
         EXPECT_EQ(listed(s), (std::vector<int32_t>{standin::kPlayLimitedTasks[1], standin::kPlayLimitedTasks[0],
                                                    standin::kPlayLimitedTasks[2]}));
+        shootScreen("task-centre-limited");
     }
     {
         SCOPED_TRACE("the challenge tab, its first box claimable, and its picture");

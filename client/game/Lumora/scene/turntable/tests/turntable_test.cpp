@@ -692,9 +692,16 @@ TEST_F(TurntableCells, ResultPanelNextLevelDigits) {
         bool drawn;
         int dx, dy;
         float scale;
-    } rows[] = {{5, false, 4, 0, 1.0f},        {9, false, 4, 0, 1.0f},   {10, false, -7, 0, 1.0f},
-                {25, false, -7, 0, 1.0f},      {99, false, -7, 0, 1.0f}, {100, false, -7, 6, 0.7f},
-                {120, false, -7, 6, 0.7f},     {5, true, 0, 0, 0.0f},    {INT32_MAX, false, -7, 6, 0.7f},
+        const char* shot = nullptr; // kept as a picture of the panel
+    } rows[] = {{5, false, 4, 0, 1.0f},
+                {9, false, 4, 0, 1.0f},
+                {10, false, -7, 0, 1.0f},
+                {25, false, -7, 0, 1.0f, "level-turntable-result"},
+                {99, false, -7, 0, 1.0f},
+                {100, false, -7, 6, 0.7f},
+                {120, false, -7, 6, 0.7f},
+                {5, true, 0, 0, 0.0f, "level-turntable-last-result"},
+                {INT32_MAX, false, -7, 6, 0.7f},
                 {INT32_MIN, false, 4, 0, 1.0f}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.next) + (row.drawn ? " drawn" : ""));
@@ -717,6 +724,13 @@ TEST_F(TurntableCells, ResultPanelNextLevelDigits) {
             EXPECT_EQ(panel->m_pLevelDigits->getX(), place->getX() + row.dx);
             EXPECT_EQ(panel->m_pLevelDigits->getY(), place->getY() + row.dy);
             EXPECT_FLOAT_EQ(panel->m_pLevelDigits->getScaleX(), row.scale);
+        }
+        if (row.shot != nullptr) {
+            screen.setPixels(true);
+            screen.tick(2);
+            const ScreenHarness::Shot shot = screen.shoot(row.shot, "events");
+            EXPECT_TRUE(shot.ok()) << shot.problem;
+            screen.setPixels(false);
         }
         panel->hide();
     }
