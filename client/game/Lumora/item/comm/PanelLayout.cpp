@@ -10,6 +10,7 @@
 #include "CScene.h"
 #include "CommUtil.h"
 #include "CommonUtils.h"
+#include "ImageText.h"
 #include "SceneManager.h"
 #include "StringItem.h"
 #include "StudioFormat.h"
@@ -164,6 +165,43 @@ void setFittedNumber(StringItem* label, int value, bool decimalFirst, const std:
     if (value >= 100000000 || value <= -100000000)
         texts.push_back(panelHundredMillionsText(value));
     setFittedText(label, texts);
+}
+
+void setFittedNumbers(StringItem* label, const std::string& prefix, const std::vector<int>& values,
+                      const std::string& suffix) {
+    std::vector<std::string> texts;
+    for (int form = 0; form < 3; ++form) {
+        std::string text = prefix;
+        for (size_t i = 0; i < values.size(); ++i) {
+            const int v = values[i];
+            if (i > 0)
+                text += "/";
+            const bool huge = v >= 100000000 || v <= -100000000;
+            text += form == 0 ? std::to_string(v) : form == 2 && huge ? panelHundredMillionsText(v) : getNumberText(v);
+        }
+        texts.push_back(text + suffix);
+    }
+    setFittedText(label, texts);
+}
+
+void setClippedDigits(ImageText* label, const std::string& text, int width) {
+    if (label == nullptr)
+        return;
+    label->setString(text.c_str());
+    const bool wide = label->getWidth() > width;
+    label->setClipRectSetting(wide);
+    if (!wide)
+        return;
+    // The cut falls between glyphs: the widest start of the text that fits.
+    int fitted = 0;
+    for (size_t n = 1; n < text.size(); ++n) {
+        label->setString(text.substr(0, n).c_str());
+        if (label->getWidth() > width)
+            break;
+        fitted = label->getWidth();
+    }
+    label->setString(text.c_str());
+    label->setSize(fitted, label->getHeight());
 }
 
 } // namespace tessel
