@@ -150,35 +150,35 @@ void setFittedText(StringItem* label, const std::vector<std::string>& texts) {
 
 namespace {
 
-std::string panelHundredMillionsText(int value) {
-    return std::to_string(value / 100000000) + "亿";
+enum NumberForm { kDecimal, kShortened, kHundredMillions };
+
+// A number as the form gives it; past ten thousand ten-thousands, a narrow box
+// takes the hundred-million unit.
+std::string panelNumberText(int value, NumberForm form) {
+    if (form == kDecimal)
+        return std::to_string(value);
+    if (form == kHundredMillions && (value >= 100000000 || value <= -100000000))
+        return std::to_string(value / 100000000) + "亿";
+    return getNumberText(value);
 }
 
 } // namespace
 
 void setFittedNumber(StringItem* label, int value, bool decimalFirst, const std::vector<std::string>& longer) {
-    // Past ten thousand ten-thousands, a narrow box takes the hundred-million unit.
     std::vector<std::string> texts = longer;
-    if (decimalFirst)
-        texts.push_back(std::to_string(value));
-    texts.push_back(getNumberText(value));
-    if (value >= 100000000 || value <= -100000000)
-        texts.push_back(panelHundredMillionsText(value));
+    for (NumberForm form : {kDecimal, kShortened, kHundredMillions})
+        if (form != kDecimal || decimalFirst)
+            texts.push_back(panelNumberText(value, form));
     setFittedText(label, texts);
 }
 
 void setFittedNumbers(StringItem* label, const std::string& prefix, const std::vector<int>& values,
                       const std::string& suffix) {
     std::vector<std::string> texts;
-    for (int form = 0; form < 3; ++form) {
+    for (NumberForm form : {kDecimal, kShortened, kHundredMillions}) {
         std::string text = prefix;
-        for (size_t i = 0; i < values.size(); ++i) {
-            const int v = values[i];
-            if (i > 0)
-                text += "/";
-            const bool huge = v >= 100000000 || v <= -100000000;
-            text += form == 0 ? std::to_string(v) : form == 2 && huge ? panelHundredMillionsText(v) : getNumberText(v);
-        }
+        for (size_t i = 0; i < values.size(); ++i)
+            text += (i > 0 ? "/" : "") + panelNumberText(values[i], form);
         texts.push_back(text + suffix);
     }
     setFittedText(label, texts);
