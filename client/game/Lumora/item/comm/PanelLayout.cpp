@@ -11,6 +11,7 @@
 #include "CScene.h"
 #include "CommUtil.h"
 #include "CommonUtils.h"
+#include "ImageText.h"
 #include "SceneManager.h"
 #include "StringItem.h"
 #include "StudioFormat.h"
@@ -207,21 +208,58 @@ void setFittedText(StringItem* label, const std::vector<std::string>& texts) {
 
 namespace {
 
-std::string panelHundredMillionsText(int value) {
-    return std::to_string(value / 100000000) + "亿";
+enum NumberForm { kDecimal, kShortened, kHundredMillions };
+
+// A number as the form gives it; past ten thousand ten-thousands, a narrow box
+// takes the hundred-million unit.
+std::string panelNumberText(int value, NumberForm form) {
+    if (form == kDecimal)
+        return std::to_string(value);
+    if (form == kHundredMillions && (value >= 100000000 || value <= -100000000))
+        return std::to_string(value / 100000000) + "亿";
+    return getNumberText(value);
 }
 
 } // namespace
 
 void setFittedNumber(StringItem* label, int value, bool decimalFirst, const std::vector<std::string>& longer) {
-    // Past ten thousand ten-thousands, a narrow box takes the hundred-million unit.
     std::vector<std::string> texts = longer;
-    if (decimalFirst)
-        texts.push_back(std::to_string(value));
-    texts.push_back(getNumberText(value));
-    if (value >= 100000000 || value <= -100000000)
-        texts.push_back(panelHundredMillionsText(value));
+    for (NumberForm form : {kDecimal, kShortened, kHundredMillions})
+        if (form != kDecimal || decimalFirst)
+            texts.push_back(panelNumberText(value, form));
     setFittedText(label, texts);
+}
+
+void setFittedNumbers(StringItem* label, const std::string& prefix, const std::vector<int>& values,
+                      const std::string& suffix) {
+    std::vector<std::string> texts;
+    for (NumberForm form : {kDecimal, kShortened, kHundredMillions}) {
+        std::string text = prefix;
+        for (size_t i = 0; i < values.size(); ++i)
+            text += (i > 0 ? "/" : "") + panelNumberText(values[i], form);
+        texts.push_back(text + suffix);
+    }
+    setFittedText(label, texts);
+}
+
+void setClippedDigits(ImageText* label, const std::string& text, int width) {
+    if (label == nullptr)
+        return;
+    label->setString(text.c_str());
+    const bool wide = label->getWidth() > width;
+    label->setClipRectSetting(wide);
+    if (!wide)
+        return;
+    // The cut falls between glyphs: the widest start of the text that fits.
+    int fitted = 0;
+    for (size_t n = 1; n < text.size(); ++n) {
+        label->setString(text.substr(0, n).c_str());
+        if (label->getWidth() > width)
+            break;
+        fitted = label->getWidth();
+    }
+    label->setString(text.c_str());
+    label->setSize(fitted, label->getHeight());
 }
 
 } // namespace tessel

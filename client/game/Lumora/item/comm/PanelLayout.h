@@ -18,6 +18,7 @@ class ConfigManager;
 class CProject;
 class Component;
 class CSprite;
+class ImageText;
 class StringItem;
 class StudioWindow;
 
@@ -78,5 +79,13 @@ void setFittedText(StringItem* label, const std::vector<std::string>& texts);
 // without decimalFirst), else shortened by getNumberText, else in hundred millions.
 void setFittedNumber(StringItem* label, int value, bool decimalFirst = true,
                      const std::vector<std::string>& longer = {});
+// "prefix a/b/...suffix" on one line: the numbers in decimal, else shortened by
+// getNumberText, else (past ten thousand ten-thousands) in hundred millions; the
+// first form that fits, the last cut at the box when none does.
+void setFittedNumbers(StringItem* label, const std::string& prefix, const std::vector<int>& values,
+                      const std::string& suffix = "");
+// Picture digits do not shrink: text wider than width is cut after the last
+// whole glyph that fits (an ImageText otherwise takes its text's width).
+void setClippedDigits(ImageText* label, const std::string& text, int width);
 
 } // namespace tessel

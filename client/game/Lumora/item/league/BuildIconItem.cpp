@@ -54,8 +54,10 @@ void BuildIconItem::setItem(int id) {
         for (int g = 0; g < 10; ++g)
             glyphs[g] = g;
         m_pLevel = new ImageText(new std::string("0123456789"), digits, glyphs, 10);
-        if (CABase* place = panelLayoutBase(*this, kStudioScene, 0, kDigitsBase))
+        if (CABase* place = panelLayoutBase(*this, kStudioScene, 0, kDigitsBase)) {
             m_pLevel->initBound(place->getX(), place->getY(), place->getWidth(), place->getHeight());
+            m_nLevelWidth = place->getWidth();
+        }
         m_pLevel->setFocusable(false);
         m_pLevel->setString("1");
         append(m_pLevel);
@@ -73,7 +75,8 @@ void BuildIconItem::refresh() {
         if (it != buildings.end())
             level = it->second.level;
     }
-    m_pLevel->setString(std::to_string(level).c_str());
+    // Cut at its place: a long level is not drawn over the icon's name.
+    setClippedDigits(m_pLevel, std::to_string(level), m_nLevelWidth);
 }
 
 void BuildIconItem::setState(bool selected) {

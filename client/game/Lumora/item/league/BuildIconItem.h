@@ -5,6 +5,8 @@
 // screen, hears the click. Main thread only.
 #pragma once
 
+#include <climits>
+
 #include "StudioWindow.h"
 
 namespace tessel {
@@ -38,6 +40,7 @@ public:
     CSprite* m_pFrame = nullptr;
     CSprite* m_pPicture = nullptr;
     ImageText* m_pLevel = nullptr;
+    int m_nLevelWidth = INT_MAX; // of its place; no limit without one
 };
 
 } // namespace tessel

@@ -182,9 +182,13 @@ void BuildPanel::init(int buildingId) {
 void BuildPanel::refresh() {
     using BuildPanelLocal::showIt;
     const int32_t level = m_stBuilding.level;
-    m_pLevelText->setString((std::to_string(level) + "级").c_str());
-    m_pNextLevelText->setString(level < m_nMaxLevel ? (std::to_string(static_cast<int64_t>(level) + 1) + "级").c_str()
-                                                    : "无");
+    // One line each: a level too wide in decimal is shortened, not wrapped over the lines below.
+    setFittedNumbers(m_pLevelText, "", {level}, "级");
+    if (level < m_nMaxLevel) {
+        setFittedNumbers(m_pNextLevelText, "", {level + 1}, "级");
+    } else {
+        setFittedText(m_pNextLevelText, {"无"});
+    }
     showIt(m_pConditionText, false);
     for (StringItem* line : m_pCostTexts)
         showIt(line, false);

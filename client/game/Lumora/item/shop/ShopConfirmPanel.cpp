@@ -1,6 +1,7 @@
 #include "ShopConfirmPanel.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "CABase.h"
@@ -188,10 +189,14 @@ void ShopConfirmPanel::loadPanelInfo() {
         append(m_pIcon);
     }
     m_pNameText->setString(m_stSaleItem.name.c_str());
-    m_pHeldText->setString(std::to_string(data != nullptr ? data->getItemCount(m_stSaleItem.itemId) : 0).c_str());
-    const int64_t left = static_cast<int64_t>(m_nLimit) - bought();
-    m_pLeftText->setString(m_nLimit == 0 ? shopcp::kNoLimit : std::to_string(left).c_str());
-    m_pBalanceText->setString(std::to_string(balance()).c_str());
+    // The counts side by side: one too wide for its box is shortened, never drawn over the next.
+    const auto clamped = [](int64_t n) { return static_cast<int>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX)); };
+    setFittedNumber(m_pHeldText, data != nullptr ? data->getItemCount(m_stSaleItem.itemId) : 0);
+    if (m_nLimit == 0)
+        setFittedText(m_pLeftText, {shopcp::kNoLimit});
+    else
+        setFittedNumber(m_pLeftText, clamped(static_cast<int64_t>(m_nLimit) - bought()));
+    setFittedNumber(m_pBalanceText, clamped(balance()));
     onBuyCntChanged();
 }
 

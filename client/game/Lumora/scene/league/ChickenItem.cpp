@@ -97,8 +97,8 @@ void ChickenItem::bindData(const ORVL::TLeagueAddVitDb& feast) {
         show(m_pIcon, feast.eatenCount < feast.portions);
     show(m_pEatenMark, checkHasEat(m_stFeast));
     if (real) {
-        m_pPortionsText->setString(
-            ("已吃 " + std::to_string(feast.eatenCount) + "/" + std::to_string(feast.portions)).c_str());
+        // One line in the cell: counts too wide in decimal are shortened.
+        setFittedNumbers(m_pPortionsText, "已吃 ", {feast.eatenCount, feast.portions});
         m_pHostText->setString(plainText(feast.hostText).c_str());
     }
 }

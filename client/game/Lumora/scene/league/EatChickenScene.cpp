@@ -149,19 +149,20 @@ void EatChickenScene::showMap(const TScenePara*) {
 void EatChickenScene::refresh() {
     CommData& data = *m_pCommData;
     const ORVL::TLeagueDataDb& league = data.m_stLeagueData;
-    m_pTodayText->setString(("点击图标吃大餐，今天已吃 " + std::to_string(data.m_stProfile.leagueSelf.feastCount) +
-                             "/" + confText(ORVLDef::LEAGUE_EAT_TIMES))
-                                .c_str());
+    // One line each: counts too wide in decimal are shortened, not wrapped over the rows below.
+    setFittedNumbers(m_pTodayText, "点击图标吃大餐，今天已吃 ", {data.m_stProfile.leagueSelf.feastCount},
+                     "/" + confText(ORVLDef::LEAGUE_EAT_TIMES));
+    const auto setStamina = [](StringItem* label, int32_t stamina) { setFittedNumbers(label, "吃后体力 +", {stamina}); };
     ORVL::TLeagueCF row;
     const int32_t now = data.getLeagueCF(league.level, row) == 1 ? row.feastStamina : 0;
-    m_pStaminaText->setString(("吃后体力 +" + std::to_string(now)).c_str());
-    m_pPriceText->setString(confText(ORVLDef::LEAGUE_FOOD_PRICE).c_str());
+    setStamina(m_pStaminaText, now);
+    setFittedNumber(m_pPriceText, confNumber(ORVLDef::LEAGUE_FOOD_PRICE), true, {confText(ORVLDef::LEAGUE_FOOD_PRICE)});
     const std::map<int32_t, ORVL::TLeagueCF>& rows = data.m_stConfData.leagues;
     const bool below = static_cast<int64_t>(league.level) < static_cast<int64_t>(rows.size());
     if (below) {
         const auto next = eat_chicken_scene::nextBetter(rows, league.level, now);
         m_pNextLevelText->setString(("主城升级到" + std::to_string(next.first)).c_str());
-        m_pNextStaminaText->setString(("吃后体力 +" + std::to_string(next.second)).c_str());
+        setStamina(m_pNextStaminaText, next.second);
     }
     m_pNextLevelText->setVisible(below);
     m_pNextStaminaText->setVisible(below);

@@ -163,14 +163,14 @@ void HallScene::refresh() {
     ORVL::TLeagueCF row;
     const int32_t limit = data.getLeagueCF(league.level, row) == 1 ? row.memberLimit : 0;
     m_pMembersText->setString((std::to_string(league.players.size()) + "/" + std::to_string(limit)).c_str());
-    m_pFundsText->setString(std::to_string(league.funds).c_str());
-    m_pStoneText->setString(std::to_string(league.basalt).c_str());
-    m_pWoodText->setString(std::to_string(league.agarwood).c_str());
+    // A stock too wide for its box is shortened, never drawn over the label beside it.
+    setFittedNumber(m_pFundsText, league.funds);
+    setFittedNumber(m_pStoneText, league.basalt);
+    setFittedNumber(m_pWoodText, league.agarwood);
     const ORVL::TLeaguePlayersDb* own = leagueOwnMember(data);
     m_pPositionText->setString(getPositon(own != nullptr ? own->position : 0).c_str());
-    m_pContributionText->setString(
-        own != nullptr ? (std::to_string(own->contribution) + "/" + std::to_string(own->totalContribution)).c_str()
-                       : "0/0");
+    setFittedNumbers(m_pContributionText, "",
+                     {own != nullptr ? own->contribution : 0, own != nullptr ? own->totalContribution : 0});
     refreshBtn();
     setNewApplyFlag();
 }

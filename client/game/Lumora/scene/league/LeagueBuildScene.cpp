@@ -142,9 +142,10 @@ void LeagueBuildScene::initList() {
 
 void LeagueBuildScene::refresh() {
     const ORVL::TLeagueDataDb& league = m_pCommData->m_stLeagueData;
-    m_pFundsText->setString(std::to_string(league.funds).c_str());
-    m_pStoneText->setString(std::to_string(league.basalt).c_str());
-    m_pWoodText->setString(std::to_string(league.agarwood).c_str());
+    // The stocks sit side by side: a long one is shortened to its box, never drawn over the next.
+    setFittedNumber(m_pFundsText, league.funds);
+    setFittedNumber(m_pStoneText, league.basalt);
+    setFittedNumber(m_pWoodText, league.agarwood);
     if (m_nSelectedId > 6) {
         m_pBuildPanel->setVisible(false);
         m_pSectsList->setVisible(true);

@@ -150,6 +150,7 @@ void LeagueMainScene::addBuildingWidgets() {
         append(level);
         addToRecycleList(level);
         m_vLevelTexts.push_back(level);
+        m_vLevelWidths.push_back(levelPlace->getWidth());
 
         auto* bar = new EnergyBar();
         TEnergyBarUIParams images;
@@ -267,7 +268,8 @@ void LeagueMainScene::refreshBuildingLvl(bool tick) {
         if (i >= m_vLevelTexts.size())
             break;
         ORVL::TLeagueBuildingDb& building = entry.second;
-        m_vLevelTexts[i]->setString(std::to_string(building.level).c_str());
+        // A level wider than its place is cut at it, not drawn over the next building's.
+        setClippedDigits(m_vLevelTexts[i], std::to_string(building.level), m_vLevelWidths[i]);
         ORVL::TLeagueBuildingCF row;
         const int64_t length = data.getLeagueBuildCf(building.buildingId, building.level, row) == 1
                                    ? static_cast<int64_t>(row.upgradeSeconds)

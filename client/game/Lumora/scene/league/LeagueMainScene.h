@@ -108,6 +108,7 @@ public:
     LeagueResourcePanel* m_pResourcePanel = nullptr;
     CCommAwardPanel* m_pAwardPanel = nullptr;
     std::vector<ImageText*> m_vLevelTexts;
+    std::vector<int> m_vLevelWidths; // of the levels' places
     std::vector<EnergyBar*> m_vUpgradeBars;
     std::vector<CAction*> m_vUpgradeMarks;
     ResourceDonatePanel* m_pDonatePanel = nullptr;

@@ -472,7 +472,7 @@ TEST_F(LeagueBuildPanelTest, ConditionsCostsAndEffectsReadAsTheLeagueStands) {
         } rows[] = {
             {"a wood store at 5 of 5", 5, 5, "无", "不可再升级"},
             {"INT32_MAX", 6, INT32_MAX, "无", "不可再升级"},
-            {"INT32_MIN, no row", 6, INT32_MIN, "-2147483647级", nullptr},
+            {"INT32_MIN, no row: shortened to its box", 6, INT32_MIN, "-214748万级", nullptr},
         };
         for (const auto& row : rows) {
             SCOPED_TRACE(row.what);

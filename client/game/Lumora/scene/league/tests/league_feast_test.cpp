@@ -156,6 +156,7 @@ TEST_F(FeastScene, TheLabelsFollowTheLeagueLevelTheStaminaRowsAndTheSettings) {
         int32_t eaten;
         const char* eatTimes;
         const char* price;
+        const char* shownPrice; // one line in its box, shortened when too wide
         const char* today;
         const char* now;
         const char* nextLevel; // null: both next-level lines hidden
@@ -167,6 +168,7 @@ TEST_F(FeastScene, TheLabelsFollowTheLeagueLevelTheStaminaRowsAndTheSettings) {
          1,
          "3",
          "200",
+         "200",
          "点击图标吃大餐，今天已吃 1/3",
          "吃后体力 +10",
          "主城升级到3",
@@ -176,6 +178,7 @@ TEST_F(FeastScene, TheLabelsFollowTheLeagueLevelTheStaminaRowsAndTheSettings) {
          1,
          0,
          "3",
+         "200",
          "200",
          "点击图标吃大餐，今天已吃 0/3",
          "吃后体力 +10",
@@ -187,6 +190,7 @@ TEST_F(FeastScene, TheLabelsFollowTheLeagueLevelTheStaminaRowsAndTheSettings) {
          2,
          "2",
          "88",
+         "88",
          "点击图标吃大餐，今天已吃 2/2",
          "吃后体力 +20",
          nullptr,
@@ -196,6 +200,7 @@ TEST_F(FeastScene, TheLabelsFollowTheLeagueLevelTheStaminaRowsAndTheSettings) {
          0,
          0,
          "2",
+         "200",
          "200",
          "点击图标吃大餐，今天已吃 0/2",
          "吃后体力 +0",
@@ -207,6 +212,7 @@ TEST_F(FeastScene, TheLabelsFollowTheLeagueLevelTheStaminaRowsAndTheSettings) {
          0,
          "2",
          "200",
+         "200",
          "点击图标吃大餐，今天已吃 0/2",
          "吃后体力 +0",
          "主城升级到1",
@@ -216,6 +222,7 @@ TEST_F(FeastScene, TheLabelsFollowTheLeagueLevelTheStaminaRowsAndTheSettings) {
          INT32_MAX,
          0,
          "2",
+         "200",
          "200",
          "点击图标吃大餐，今天已吃 0/2",
          "吃后体力 +0",
@@ -227,18 +234,20 @@ TEST_F(FeastScene, TheLabelsFollowTheLeagueLevelTheStaminaRowsAndTheSettings) {
          INT32_MAX,
          "2147483647",
          "2147483648",
-         "点击图标吃大餐，今天已吃 2147483647/2147483647",
-         "吃后体力 +2147483647",
+         "214748万",
+         "点击图标吃大餐，今天已吃 21亿/2147483647",
+         "吃后体力 +214748万",
          "主城升级到3",
-         "吃后体力 +2147483647"},
+         "吃后体力 +214748万"},
         {"stamina INT32_MIN: a level without a row gives more",
          {INT32_MIN, INT32_MIN, 5},
          1,
          INT32_MIN,
          "",
          "-1",
+         "-1",
          "点击图标吃大餐，今天已吃 -2147483648/",
-         "吃后体力 +-2147483648",
+         "吃后体力 +-214748万",
          "主城升级到3",
          "吃后体力 +5"},
     };
@@ -251,9 +260,9 @@ TEST_F(FeastScene, TheLabelsFollowTheLeagueLevelTheStaminaRowsAndTheSettings) {
         setConf("league_food_price", c.price);
         showAgain();
         ASSERT_EQ(feast(), s);
-        EXPECT_EQ(text(s->m_pTodayText), c.today) << "(joined)";
-        EXPECT_EQ(text(s->m_pStaminaText), c.now) << "(joined)";
-        EXPECT_EQ(text(s->m_pPriceText), c.price) << "as written";
+        EXPECT_EQ(text(s->m_pTodayText), c.today);
+        EXPECT_EQ(text(s->m_pStaminaText), c.now);
+        EXPECT_EQ(text(s->m_pPriceText), c.shownPrice);
         EXPECT_TRUE(visible(s->m_pPriceText));
         EXPECT_EQ(visible(s->m_pNextLevelText), c.nextLevel != nullptr);
         EXPECT_EQ(visible(s->m_pNextStaminaText), c.nextLevel != nullptr);
@@ -293,7 +302,7 @@ TEST_F(FeastScene, TheFeastsFillRowsOfTwoAndEachCellLooksAsItsFeastSays) {
         {"eaten by the player", feastOf(7, 2, 5, {other, uid()}), 0, true, true, false, "已吃 2/5"},
         {"the player at the day's count: no hint", feastOf(7, 1, 5), 2, true, false, false, "已吃 1/5"},
         {"portions INT32_MAX, all eaten", feastOf(7, INT32_MAX, INT32_MAX), 0, false, false, false,
-         "已吃 2147483647/2147483647"},
+         "已吃 21亿/21亿"},
         {"eaten INT32_MIN", feastOf(7, INT32_MIN, 5), INT32_MIN, true, false, true, "已吃 -2147483648/5"},
         {"id 0: the no-limit look", feastOf(0, 1, 5), 0, true, false, true, nullptr},
         {"id 0 eaten by the player", feastOf(0, 1, 5, {uid()}), 0, true, true, false, nullptr},

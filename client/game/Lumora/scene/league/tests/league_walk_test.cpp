@@ -49,6 +49,7 @@
 #include "EnergyBar.h"
 #include "EditBoxPrompt.h"
 #include "HallScene.h"
+#include "ImageText.h"
 #include "LeagueCommon.h"
 #include "LeagueListItem.h"
 #include "LeagueListScene.h"
@@ -65,6 +66,7 @@
 #include "List.h"
 #include "ModifyAdPanel.h"
 #include "OperationConfirmPanel.h"
+#include "PanelLayout.h"
 #include "ScrollList.h"
 #include "CLeagueDynamicInfoPanel.h"
 #include "ChatMsgItem.h"
@@ -76,6 +78,7 @@
 #include "LeagueArtsFixtures.h"
 #include "LeagueFixtures.h"
 #include "StandinLeagueScenario.h"
+#include "StandinPlayExtremesScenario.h"
 #include "StandinPlayLeagueScenario.h"
 
 namespace leaguetest {
@@ -948,6 +951,103 @@ TEST_F(LeagueMainWalkTest, TheHomesLeagueButtonLandsOnTheMainSceneAndTheHallLead
         ASSERT_TRUE(settle());
     }
     EXPECT_EQ(screen.unansweredRequests(), "") << "every command sent is answered by play-league";
+}
+
+// "play-league" with every number at an int32 end: the buildings' levels, the
+// league's stocks and the feast count stay inside their places on the main scene,
+// the hall, the build scene and the feast, each kept as a screenshot.
+class LeagueExtremesWalkTest : public LeagueWalkTest {
+protected:
+    void SetUp() override {
+        LeagueWalkTest::SetUp();
+        server().scenario().clear();
+        standin::addEntries(server().scenario(), standin::withExtremes(standin::playLeagueScenario()));
+        server().scenario().setAnyListedZone(standin::playScenarioRules().anyListedZone);
+    }
+    static void expectInside(StringItem* label, const char* what) {
+        ASSERT_NE(label, nullptr) << what;
+        // One line inside the box: a wrapped number runs down over the row below.
+        EXPECT_EQ(label->getLineCount(), 1) << what << ": " << shownText(label);
+        EXPECT_LE(label->m_nTextWidth, label->getWidth()) << what << ": " << shownText(label);
+    }
+};
+
+TEST_F(LeagueExtremesWalkTest, TheLeaguesNumbersStayInsideTheirPlaces) {
+    CNewHomeScene* h = enterHomePastFirstVisit();
+    ASSERT_NE(h, nullptr);
+    screen.setPixels(false);
+    ASSERT_NO_FATAL_FAILURE(tapSprite(h, 2));
+    ASSERT_TRUE(screen.tickUntil([&] { return !history().empty() && history().back() == SCENE_LEAGUE_MAIN; }, 200))
+        << toastText();
+    ASSERT_TRUE(settle());
+    LeagueMainScene* m = main();
+    ASSERT_NE(m, nullptr);
+    {
+        SCOPED_TRACE("the main scene: picture-digit levels are cut at their places");
+        ASSERT_FALSE(m->m_vLevelTexts.empty());
+        bool wide = false;
+        for (size_t i = 0; i < m->m_vLevelTexts.size(); ++i) {
+            ImageText* level = m->m_vLevelTexts[i];
+            CABase* place = panelLayoutBase(*m, LeagueMainScene::kStudioScene, 0, LeagueMainScene::kLevelBase + static_cast<int>(i));
+            ASSERT_NE(place, nullptr);
+            EXPECT_LE(level->getWidth(), place->getWidth()) << level->getString();
+            const bool cut = std::string(level->getString()).size() >= 10;
+            EXPECT_EQ(level->m_bClipRectSetting, cut) << level->getString();
+            wide = wide || cut;
+        }
+        EXPECT_TRUE(wide) << "a level at an int32 end";
+        shootScreen("extremes-main");
+    }
+    {
+        SCOPED_TRACE("the hall's stocks");
+        tap(m, LeagueMainScene::kHallTag);
+        ASSERT_TRUE(screen.tickUntil([&] { return halls() != nullptr; }, 20));
+        ASSERT_TRUE(settle());
+        HallScene* hall = halls();
+        expectInside(hall->m_pFundsText, "funds");
+        expectInside(hall->m_pStoneText, "basalt");
+        expectInside(hall->m_pWoodText, "agarwood");
+        expectInside(hall->m_pContributionText, "contribution");
+        shootScreen("extremes-hall");
+    }
+    {
+        SCOPED_TRACE("the build scene's stocks");
+        ASSERT_NO_FATAL_FAILURE(open(halls(), HallScene::kBuildTag, [&] { return build(); }));
+        LeagueBuildScene* b = build();
+        for (BuildIconItem* icon : b->m_vIcons)
+            if (icon->m_pLevel != nullptr && icon->m_pLevel->isVisible())
+                EXPECT_LE(icon->m_pLevel->getWidth(), icon->m_nLevelWidth) << icon->m_pLevel->getString();
+        expectInside(b->m_pBuildPanel->m_pLevelText, "the panel's level");
+        expectInside(b->m_pBuildPanel->m_pNextLevelText, "the panel's next level");
+        expectInside(b->m_pFundsText, "funds");
+        expectInside(b->m_pStoneText, "basalt");
+        expectInside(b->m_pWoodText, "agarwood");
+        shootScreen("extremes-build");
+        ASSERT_NO_FATAL_FAILURE(back());
+        ASSERT_TRUE(settle());
+        ASSERT_NO_FATAL_FAILURE(back());
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(main(), m);
+    }
+    {
+        SCOPED_TRACE("the feast's count of today");
+        ASSERT_NO_FATAL_FAILURE(open(m, LeagueMainScene::kFeastTag, [&] { return feast(); }));
+        EatChickenScene* f = feast();
+        expectInside(f->m_pTodayText, "today");
+        expectInside(f->m_pStaminaText, "stamina");
+        expectInside(f->m_pPriceText, "price");
+        if (f->m_pNextStaminaText->isVisible())
+            expectInside(f->m_pNextStaminaText, "next stamina");
+        size_t cells = 0;
+        for (Component* c : f->m_pList->getList())
+            for (ChickenItem* cell : static_cast<ChickenContainer*>(c)->m_pCells)
+                if (cell->isVisible() && cell->m_pPortionsText->isVisible()) {
+                    ++cells;
+                    expectInside(cell->m_pPortionsText, "portions");
+                }
+        EXPECT_GT(cells, 0u) << "a feast laid on";
+        shootScreen("extremes-feast");
+    }
 }
 
 } // namespace

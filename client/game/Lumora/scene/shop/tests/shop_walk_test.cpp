@@ -34,6 +34,7 @@
 #include "StandinExchangeScenario.h"
 #include "StandinItemShopScenario.h"
 #include "StandinMysteryShopScenario.h"
+#include "StandinPlayExtremesScenario.h"
 #include "StandinPlayScenario.h"
 #include "StandinScenario.h"
 #include "Toast.h"
@@ -367,6 +368,44 @@ TEST_F(ShopWalkTest, TheHomesShopsSellAndTheCardsOpenThroughTheHome) {
         EXPECT_EQ(home(), h) << "the key closed the pop-up only";
     }
     EXPECT_EQ(screen.unansweredRequests(), "") << "every command the walk sent is answered by play";
+}
+
+// "play" with every number at an int32 end: the purchase confirmation's counts
+// (held, left to buy, the balance) stay inside their places, kept as a shot.
+class ShopExtremesWalkTest : public ShopWalkTest {
+protected:
+    void SetUp() override {
+        ShopWalkTest::SetUp();
+        server().scenario().clear();
+        standin::addEntries(server().scenario(), standin::playExtremesScenario());
+    }
+};
+
+TEST_F(ShopExtremesWalkTest, TheConfirmationsCountsStayInsideTheirPlaces) {
+    CNewHomeScene* h = enterHomePastFirstVisit();
+    ASSERT_NE(h, nullptr);
+    tapSprite(h, kShopButton);
+    screen.tick(2);
+    ASSERT_NE(shop(), nullptr);
+    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+    screen.tick();
+    tapShop(ShopScene::kItemsTabSprite);
+    ASSERT_TRUE(screen.pumpRequestsUntil([&] { return idle(); }));
+    ASSERT_FALSE(shop()->m_vCells.empty());
+    // Play-extremes' purchase counts leave every sale sold out; a count bought at the
+    // low end opens the first one with more left than an int32 holds.
+    const int32_t saleId = shop()->m_vCells.front()->m_stSaleItem.saleId;
+    bought(saleId, INT32_MIN);
+    tapCell(saleId, ShopItem::kBuySprite);
+    ASSERT_TRUE(panelShown()) << toastText();
+    ShopConfirmPanel* p = panel();
+    for (StringItem* count : {p->m_pHeldText, p->m_pLeftText, p->m_pBalanceText}) {
+        SCOPED_TRACE(text(count));
+        // One line inside the box: a wrapped count runs down over the row below.
+        EXPECT_EQ(count->getLineCount(), 1);
+        EXPECT_LE(count->m_nTextWidth, count->getWidth());
+    }
+    shoot("extremes-shop-confirm");
 }
 
 } // namespace
