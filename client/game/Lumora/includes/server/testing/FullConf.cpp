@@ -608,7 +608,7 @@ TConfData fullConfData(int scale) {
         beauty.ability.intDefence = 5;
         beauty.pkAttr = pkAttr(10);
         beauty.skillRates = {rate};
-        beauty.fateText = "fate";
+        beauty.fateText = "情缘天定";
         beauty.charmLvlNeeded = 3;
         beauty.meetItemId = 10000;
         beauty.meetItemCount = 500;
