@@ -3,7 +3,8 @@
 # builds cannot make: each source a change touches (added or edited, or
 # including a header whose change drops an include) is parsed alone with its
 # batch's flags; one the build compiles alone already (a library built one
-# object a source, a batch of one) is left to the build.
+# object a source, a batch of one, a batch's first source with no header forced
+# in ahead of it) is left to the build.
 # Usage: scripts/check-alone.sh [BUILD [BASE | --all]]
 #   BUILD  a configured build folder (default build/asan, after the test command)
 #   BASE   the change is BASE..HEAD plus the working tree's edits; default: the

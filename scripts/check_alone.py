@@ -9,8 +9,9 @@ sources a change touches: those it adds or edits, and those that include,
 directly or through other headers, a header whose change takes an include
 away. Each is parsed (`-fsyntax-only`) with the flags of the batch that
 compiles it in BUILD (its compile_commands.json). A source that BUILD
-compiles on its own (a library built one object a source, or a batch of one)
-is left to that build, which has compiled it alone already.
+compiles on its own (a library built one object a source, a batch of one, or
+the first source of a batch, with no header forced in ahead of it) is left to
+that build, which has compiled it alone already.
 
 Usage: check_alone.py BUILD [--all | --base COMMIT]
   --base COMMIT  the change is COMMIT..HEAD and the working tree's edits
@@ -46,13 +47,14 @@ def source_commands(build):
         argv = shlex.split(e["command"]) if "command" in e else list(e["arguments"])
         # Drop the output, the input, what writes dependency files and the
         # precompiled header (it would include gtest.h for the source).
-        keep, skip = [], 0
+        keep, skip, forced = [], 0, False
         for i, a in enumerate(argv):
             if skip:
                 skip -= 1
                 continue
             if a == "-Xclang" and argv[i + 1 : i + 2] in (["-include-pch"], ["-include"]):
                 skip = 3
+                forced = True
                 continue
             if a in ("-o", "-c", "-MF", "-MT", "-MQ"):
                 skip = 1
@@ -64,11 +66,15 @@ def source_commands(build):
         if "/Unity/unity_" in e["file"]:
             with open(e["file"], encoding="utf-8") as u:
                 sources = [os.path.normpath(p) for p in INCLUDE_RE.findall(u.read())]
-        for s in sources:
+        for k, s in enumerate(sources):
             s = os.path.normpath(s)
-            # A source compiled in a batch anywhere is checked with that batch's flags.
-            if s not in out or (out[s][2] and len(sources) > 1):
-                out[s] = (e["directory"], keep, len(sources) == 1)
+            # The first source of a batch (or a batch of one) sees nothing before
+            # it, so the build compiles it alone, unless a header is forced in
+            # ahead of it (the precompiled gtest.h). A source compiled in another
+            # batch after others is checked with that batch's flags.
+            on_own = k == 0 and not forced
+            if s not in out or (out[s][2] and not on_own):
+                out[s] = (e["directory"], keep, on_own)
     return out
 
 
