@@ -32,6 +32,14 @@ LFCommConf fridayConf(const std::string& bout = "300") {
     };
 }
 
+// The Friday settings with one key's value replaced (none for a null key).
+LFCommConf fridayConfWith(const char* key, const char* value) {
+    LFCommConf conf = fridayConf();
+    if (key != nullptr)
+        conf[key] = value;
+    return conf;
+}
+
 TEST(LeagueFightTime, StartsAtFridaySeventeenUntilTheFirstRefresh) {
     const LeagueFightTime initial;
     EXPECT_EQ(initial.m_nWeekDay, 5);
@@ -220,9 +228,7 @@ TEST(LeagueFightTime, TopStatusOverTheWeek) {
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message()
                      << (row.key ? row.key : "-") << " " << row.now.tm_wday << " " << lfSecondOfDay(row.now));
-        LFCommConf conf = fridayConf();
-        if (row.key != nullptr)
-            conf[row.key] = row.value;
+        LFCommConf conf = fridayConfWith(row.key, row.value);
         EXPECT_EQ(getLeagueFightMapTopStatus(conf, row.now), row.text);
     }
     LFCommConf nineFive = fridayConf();
@@ -258,9 +264,7 @@ TEST(LeagueFightTime, CountDownToTheNextBattle) {
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message()
                      << (row.key ? row.key : "-") << " " << row.now.tm_wday << " " << lfSecondOfDay(row.now));
-        LFCommConf conf = fridayConf();
-        if (row.key != nullptr)
-            conf[row.key] = row.value;
+        LFCommConf conf = fridayConfWith(row.key, row.value);
         std::string title = "old", text = "old";
         getLeagueCurStatus(conf, row.now, title, text);
         EXPECT_EQ(title, row.title);
