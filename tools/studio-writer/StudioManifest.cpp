@@ -8,16 +8,33 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <fstream>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <sstream>
 
 namespace tessel {
 
 namespace {
 
-using nlohmann::json;
+// The manifest's own JSON type (a distinct allocator), so the parser's code
+// the linker keeps is this library's optimised copy: with nlohmann::json the
+// linker may keep an unoptimised copy from another library, and a sanitized
+// test process then spends half its start-up parsing the demo manifest.
+template <typename T>
+struct ManifestAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = ManifestAllocator<U>;
+    };
+    ManifestAllocator() = default;
+    template <typename U>
+    ManifestAllocator(const ManifestAllocator<U>&) noexcept {}
+};
+using json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, double,
+                                  ManifestAllocator>;
 
 void need(bool ok, const std::string& message) {
     if (!ok)
