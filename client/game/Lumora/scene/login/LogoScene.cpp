@@ -373,21 +373,33 @@ void LogoScene::refreshProgress(float dt) {
     if (m_nTotalBytes < m_nRecvBytes) {
         m_nRecvBytes = m_nTotalBytes;
     }
+    int percent;
     if (m_nRecvBytes < 1) {
-        m_pProgressText->setString((std::string(kConfigProgressText) + "0%").c_str());
         m_pProgressBar->setValTextVisible(false);
-        updateNetProgress(m_nRecvBytes, m_nTotalBytes, 0, dt);
+        percent = updateNetProgress(m_nRecvBytes, m_nTotalBytes, 0, dt);
         if (m_bResending) {
-            m_pProgressText->setString(kRetryText);
+            showProgressText(kRetryText);
+            percent = -1;
         }
     } else {
-        updateNetProgress(m_nRecvBytes, m_nTotalBytes, std::min(m_pCommData->m_nModuleConfigStage, 3), dt);
+        percent = updateNetProgress(m_nRecvBytes, m_nTotalBytes, std::min(m_pCommData->m_nModuleConfigStage, 3), dt);
+    }
+    if (percent >= 0) {
+        showProgressText(kConfigProgressText + std::to_string(percent) + "%");
     }
     // The marker also hides when the stage reaches 4 after the bar was full.
     updateProgressTipPos();
 }
 
-void LogoScene::updateNetProgress(int recv, int total, int stage, float dt) {
+void LogoScene::showProgressText(const std::string& text) {
+    // Set every frame, the text is laid out (its glyphs drawn) only when it changes.
+    const char* shown = m_pProgressText->getString();
+    if (shown == nullptr || text != shown) {
+        m_pProgressText->setString(text.c_str());
+    }
+}
+
+int LogoScene::updateNetProgress(int recv, int total, int stage, float dt) {
     const int v = static_cast<int>(m_pProgressBar->m_llCurVal);
     const int step = static_cast<int>(dt * kBarStepPerSecond);
     const double share = total > 0 ? static_cast<double>(recv) / total : 0.0;
@@ -404,7 +416,7 @@ void LogoScene::updateNetProgress(int recv, int total, int stage, float dt) {
     } else if (stage == 2) {
         if (v < 3000) {
             setBar(3000); // the text keeps what it said
-            return;
+            return -1;
         }
         const int target = std::min(static_cast<int>(share * 3000 + 3000), 6000);
         if (v + step < target) {
@@ -413,7 +425,7 @@ void LogoScene::updateNetProgress(int recv, int total, int stage, float dt) {
     } else {
         if (v < 6000) {
             setBar(6000);
-            return;
+            return -1;
         }
         const int target = std::min(static_cast<int>(share * 0.4 * kBarMax + 6000), kBarMax);
         if (v + step < target) {
@@ -428,7 +440,7 @@ void LogoScene::updateNetProgress(int recv, int total, int stage, float dt) {
     if (next == kBarMax) {
         m_bBarFull = true;
     }
-    m_pProgressText->setString((kConfigProgressText + std::to_string(next * 100 / kBarMax) + "%").c_str());
+    return next * 100 / kBarMax;
 }
 
 void LogoScene::updateProgressTipPos() {
@@ -474,7 +486,7 @@ void LogoScene::showPatchStageText() {
     default:
         return;
     }
-    m_pProgressText->setString(text.c_str());
+    showProgressText(text);
 }
 
 void LogoScene::handle(float dt) {

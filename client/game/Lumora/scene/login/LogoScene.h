@@ -91,7 +91,9 @@ public:
     void checkLogoGoTo();
     void requestConfig();
     void refreshProgress(float dt);
-    void updateNetProgress(int recv, int total, int stage, float dt);
+    // Moves the bar; the percentage its text shows, or -1 when the text keeps what it said.
+    int updateNetProgress(int recv, int total, int stage, float dt);
+    void showProgressText(const std::string& text);
     void updateProgressTipPos();
     void logoLogicExecute(float dt);
     CCFiniteTimeAction* createSuccessAction();
